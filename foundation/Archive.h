@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QStringList>
+
+#include <optional>
+
+struct TArchiveEntry {
+    qint64 Offset = 0;
+    qint64 Size = 0;
+};
+
+/// A read-only archive: the data file ".rdf" holds files one after the other, and the index ".rif" has a line
+/// name ";" offset ";" size for each. Names are in lower case, with "\" between their parts.
+class TArchive {
+public:
+    TArchive() = default;
+    /// Reads the index. Lines that do not parse or that point outside the data file are left out.
+    explicit TArchive(const QString& baseName);
+
+    /// In index order.
+    const QStringList& Names() const { return EntryNames; }
+
+    /// The first entry of that name, which may be in any letter case and have either separator.
+    std::optional<TArchiveEntry> FindArchiveEntry(const QString& name) const;
+    /// Empty when there is no such entry or it cannot be read.
+    QByteArray ReadArchiveEntry(const QString& name) const;
+    /// Null when there is no such entry or it is no picture.
+    QImage LoadArchiveBitmap(const QString& name) const;
+
+private:
+    QString DataPath;
+    QStringList EntryNames;
+    QHash<QString, TArchiveEntry> Entries;
+};

@@ -1,0 +1,92 @@
+#include "foundation/Files.h"
+
+#include "foundation/Errors.h"
+#include "foundation/Settings.h"
+#include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString ToNativePath(QString stored)
+{
+    return stored.replace('\\', '/');
+}
+
+QString ToStoredPath(QString native)
+{
+    return native.replace('/', '\\');
+}
+
+bool IsAbsolutePath(const QString& path)
+{
+    return path.startsWith('/');
+}
+
+QString WithTrailingSlash(const QString& folder)
+{
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+QString MatchPathCase(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    if (path.endsWith('/'))
+        return MatchPathCase(path.chopped(1)) + '/';
+
+    const qsizetype nameStart = path.lastIndexOf('/') + 1;
+    const QString folder = MatchPathCase(path.left(nameStart));
+    const QString name = path.mid(nameStart);
+    if (!QFileInfo::exists(folder + name)) {
+        for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return folder + entry;
+        }
+    }
+    return folder + name;
+}
+
+bool PathExists(const QString& path)
+{
+    return QFileInfo::exists(MatchPathCase(path));
+}
+
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(MatchPathCase(path));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw EInOutError(QString("Cannot read %1: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw EInOutError(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+QString DecodeStoredText(const QByteArray& bytes)
+{
+    return DecodeText(bytes, Settings::IsJapanese() ? TLegacyEncoding::Japanese : TLegacyEncoding::Western);
+}
+
+QStringList ReadTextLines(const QString& path)
+{
+    return SplitLines(DecodeStoredText(ReadFileBytes(path)));
+}
+
+QStringList ReadTextLinesIfPresent(const QString& path)
+{
+    return PathExists(path) ? ReadTextLines(path) : QStringList();
+}
+
+void WriteTextLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    WriteFileBytes(path, bytes);
+}

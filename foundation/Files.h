@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// Paths are native inside the program; stored formats write "\" between their parts.
+
+QString ToNativePath(QString stored);
+QString ToStoredPath(QString native);
+bool IsAbsolutePath(const QString& path);
+QString WithTrailingSlash(const QString& folder);
+
+/// The path as the disk spells it: each part that does not exist is matched without regard to letter case.
+/// Parts without a match stay as they are.
+QString MatchPathCase(const QString& path);
+/// Whether a file or folder of that name exists, in any letter case.
+bool PathExists(const QString& path);
+
+/// Reads the file of that name, in any letter case. Throws EInOutError.
+QByteArray ReadFileBytes(const QString& path);
+/// Replaces the file only once all of the new content is written. Throws EInOutError.
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+/// Decodes UTF-8, else the legacy code page of the program's language.
+QString DecodeStoredText(const QByteArray& bytes);
+/// Throws EInOutError.
+QStringList ReadTextLines(const QString& path);
+/// No lines when the file is missing.
+QStringList ReadTextLinesIfPresent(const QString& path);
+/// Writes UTF-8 with CR LF after every line, as safely as WriteFileBytes.
+void WriteTextLines(const QString& path, const QStringList& lines);

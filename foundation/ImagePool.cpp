@@ -1,0 +1,69 @@
+#include "foundation/ImagePool.h"
+
+#include <algorithm>
+
+const TMaskedBitmap* TContainer::AddRef(const QString& name, const TLoader& load)
+{
+    TRefItem* entry = FindByName(name);
+    if (!entry) {
+        auto created = std::make_unique<TRefItem>();
+        created->Name = name;
+        created->Obj.Owner = created.get();
+        load(created->Obj);
+        entry = Items.emplace_back(std::move(created)).get();
+    }
+    ++entry->RefCount;
+    return &entry->Obj;
+}
+
+void TContainer::Release(const TMaskedBitmap* object)
+{
+    if (TRefItem* entry = FindByObject(object); entry && --entry->RefCount <= 0)
+        FreeUnused();
+}
+
+const TMaskedBitmap* TContainer::GetObject(const QString& name) const
+{
+    const TRefItem* entry = FindByName(name);
+    return entry ? &entry->Obj : nullptr;
+}
+
+TRefItem* TContainer::FindByName(const QString& name) const
+{
+    const auto found = std::ranges::find(Items, name, &TRefItem::Name);
+    return found == Items.end() ? nullptr : found->get();
+}
+
+TRefItem* TContainer::FindByObject(const TMaskedBitmap* object) const
+{
+    const auto found = std::ranges::find(Items, object, [](const auto& entry) { return &entry->Obj; });
+    return found == Items.end() ? nullptr : found->get();
+}
+
+void TContainer::SetKeep(bool keep)
+{
+    Keep = keep;
+    FreeUnused();
+}
+
+void TContainer::FreeUnused()
+{
+    if (!Keep)
+        std::erase_if(Items, [](const auto& entry) { return entry->RefCount <= 0; });
+}
+
+TPooledBitmap UsePicture(const QString& name, const QString& source)
+{
+    return TPooledBitmap(ImagePool.AddRef(name, [&](TMaskedBitmap& picture) { picture.LoadImage(source); }));
+}
+
+TPooledBitmap UseStrip(const QString& folder, const QString& name, int frameCount)
+{
+    return TPooledBitmap(
+        ImagePool.AddRef(name, [&](TMaskedBitmap& strip) { strip.LoadStrip(folder, name, frameCount); }));
+}
+
+TPooledBitmap UseDummyBitmap()
+{
+    return TPooledBitmap(ImagePool.AddRef("DummyBmp", &TMaskedBitmap::LoadPlaceholder));
+}

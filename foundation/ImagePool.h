@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/MaskedBitmap.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct TRefItem : TBaseObject {
+    QString ClassName() const override { return "TRefItem"; }
+
+    int RefCount = 0;
+    TMaskedBitmap Obj;
+    QString Name;
+};
+
+/// Pictures shared by name: each is decoded once and freed with its last user.
+class TContainer {
+public:
+    using TLoader = std::function<void(TMaskedBitmap&)>;
+
+    /// One more use of the named picture; `load` fills it when it is not in the pool yet.
+    const TMaskedBitmap* AddRef(const QString& name, const TLoader& load);
+    /// Ends one use. Anything that is not in the pool is ignored.
+    void Release(const TMaskedBitmap* object);
+
+    const TMaskedBitmap* GetObject(const QString& name) const;
+    TRefItem* FindByName(const QString& name) const;
+    TRefItem* FindByObject(const TMaskedBitmap* object) const;
+
+    /// While set, pictures without users stay, so that a card that is rebuilt finds them again.
+    void SetKeep(bool keep);
+
+private:
+    void FreeUnused();
+
+    std::vector<std::unique_ptr<TRefItem>> Items;
+    bool Keep = false;
+};
+
+inline TContainer ImagePool;
+
+/// One use of a picture in ImagePool.
+struct TPoolRelease {
+    void operator()(const TMaskedBitmap* picture) const { ImagePool.Release(picture); }
+};
+using TPooledBitmap = std::unique_ptr<const TMaskedBitmap, TPoolRelease>;
+
+/// The picture pooled under `name`, loaded from the media reference or file `source` when it is new.
+TPooledBitmap UsePicture(const QString& name, const QString& source);
+TPooledBitmap UseStrip(const QString& folder, const QString& name, int frameCount);
+/// What an item shows until it has a picture of its own.
+TPooledBitmap UseDummyBitmap();

@@ -1,0 +1,136 @@
+#include "foundation/ProjectPackage.h"
+
+#include "foundation/Errors.h"
+#include "foundation/Files.h"
+#include "foundation/WorkFolder.h"
+
+#include <QDirIterator>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+constexpr QByteArrayView CurrentTag = "Ver970609";
+constexpr QByteArrayView OlderTag = "Ver970518";
+constexpr qsizetype HeaderSize = 525;
+
+bool WriteAll(QIODevice& device, QByteArrayView bytes)
+{
+    return device.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool PackFile(QIODevice& package, const QString& name, const QString& path)
+{
+    if (!CheckPathExists(path))
+        return true;
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const EInOutError&) {
+        return false; // A package without this file must not replace one that has it.
+    }
+    if (bytes.isEmpty())
+        return true;
+    const QByteArray header = ToStoredPath(name).toUtf8() + ';' + QByteArray::number(bytes.size()) + ';';
+    return header.size() <= HeaderSize && WriteAll(package, header.leftJustified(HeaderSize, ' ')) &&
+           WriteAll(package, bytes);
+}
+
+bool IsPackedFolder(const QFileInfo& folder)
+{
+    // The mode bit, not the access right, so that the rule also holds for root.
+    return !folder.fileName().startsWith('.') && folder.permissions().testFlag(QFile::WriteOwner);
+}
+
+bool PackEntries(QIODevice& package, const QString& prefix, const QString& folder)
+{
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString name = prefix + entry.fileName();
+        const bool complete = entry.isDir()
+                                  ? !IsPackedFolder(entry) || PackEntries(package, name + '/', entry.filePath())
+                                  : PackFile(package, name, entry.filePath());
+        if (!complete)
+            return false;
+    }
+    return true;
+}
+
+struct TEntryHeader {
+    QString Name;
+    qint64 Size;
+};
+
+/// The size is the last field, which keeps a name with a ";" in it from making the whole package unreadable.
+std::optional<TEntryHeader> ParseHeader(const QByteArray& header)
+{
+    const qsizetype sizeEnd = header.lastIndexOf(';');
+    const qsizetype nameEnd = sizeEnd > 0 ? header.lastIndexOf(';', sizeEnd - 1) : -1;
+    bool valid = false;
+    const qint64 size = header.mid(nameEnd + 1, sizeEnd - nameEnd - 1).toLongLong(&valid);
+    if (nameEnd < 0 || !valid)
+        return std::nullopt;
+    return TEntryHeader{DecodeStoredText(header.left(nameEnd)), size};
+}
+
+/// Where the entry goes; nothing when that would be outside the folder or through a link.
+std::optional<QString> TargetPath(const QString& folder, const QString& name)
+{
+    const bool hasDrive = name.size() > 1 && name[1] == ':';
+    if (hasDrive || name.contains(QChar::Null))
+        return std::nullopt;
+    QString path = QDir::cleanPath(folder);
+    QStringList parts = ToNativePath(name).split('/');
+    while (!parts.isEmpty()) {
+        const QString part = parts.takeFirst();
+        if (part.isEmpty() || part == "..")
+            return std::nullopt;
+        path += '/' + part;
+        if (!parts.isEmpty())
+            path = MatchPathCase(path);
+        if (QFileInfo(path).isSymLink())
+            return std::nullopt;
+    }
+    return path;
+}
+
+void RestoreFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && !(WriteAll(file, bytes) && file.flush()))
+        throw EInOutError(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+bool PackFolder(const QString& packagePath, const QString& folder)
+{
+    QSaveFile package(packagePath);
+    // commit() alone would not notice that the last buffered bytes did not fit.
+    return package.open(QIODevice::WriteOnly) && WriteAll(package, CurrentTag) && PackEntries(package, {}, folder) &&
+           package.flush() && package.commit();
+}
+
+bool UnpackFolder(const QString& packagePath, const QString& folder)
+{
+    QFile package(packagePath);
+    if (!package.open(QIODevice::ReadOnly))
+        throw EInOutError(QString("Cannot read %1: %2").arg(packagePath, package.errorString()));
+
+    const QByteArray tag = package.read(CurrentTag.size());
+    while (package.bytesAvailable() >= HeaderSize) {
+        const auto header = ParseHeader(package.read(HeaderSize));
+        if (!header)
+            return false;
+        if (header->Size > package.bytesAvailable())
+            break;
+        if (header->Size <= 0)
+            continue;
+        const QByteArray bytes = package.read(header->Size);
+        if (const auto path = TargetPath(folder, header->Name))
+            RestoreFile(*path, bytes);
+    }
+    return tag == CurrentTag || tag == OlderTag;
+}

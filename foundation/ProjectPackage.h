@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// A project file is a folder packed into one file: a 9-byte tag, then for each file a 525-byte header
+// ("Image\ball.bmp;1234;" padded with blanks) and the file's bytes.
+
+/// Packs the folder (with a trailing separator). Empty files, symbolic links and hidden or read-only subfolders are
+/// left out. False leaves the package file exactly as it was.
+bool PackFolder(const QString& packagePath, const QString& folder);
+
+/// Restores the files into the folder (with a trailing separator). No subfolders are made, and entries that would
+/// land outside the folder are skipped. False when the file is no project package; throws EInOutError when the
+/// package cannot be opened or a file cannot be written completely.
+bool UnpackFolder(const QString& packagePath, const QString& folder);

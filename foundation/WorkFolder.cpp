@@ -1,0 +1,99 @@
+#include "foundation/WorkFolder.h"
+
+#include "foundation/Errors.h"
+#include "foundation/Files.h"
+#include "foundation/Messages.h"
+#include "platform/FileLock.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+namespace {
+
+const QString LockFileName = QStringLiteral("Temp");
+constexpr int FolderNumbers = 0xFFFF;
+
+TFileLock WorkLockFile;
+
+QString MakeUniqueFolder(const QString& base)
+{
+    const int first = QRandomGenerator::global()->bounded(FolderNumbers);
+    for (int i = 0; i < FolderNumbers; ++i) {
+        const QString folder = base + "Tmp" + QString::number((first + i) % FolderNumbers + 1, 16).toUpper();
+        if (QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return folder + '/';
+        if (!QFileInfo::exists(folder))
+            break;
+    }
+    throw EInOutError("Cannot create a working folder in " + base);
+}
+
+} // namespace
+
+void CreateWorkFolder(const QString& base)
+{
+    FinalizeGlobals();
+    QDir().mkpath(base);
+    CleanupTempFolders(base);
+    WorkDir = MakeUniqueFolder(base);
+    if (!WorkLockFile.Acquire(WorkDir + LockFileName))
+        throw EInOutError("Cannot create " + WorkDir + LockFileName);
+}
+
+void CleanupTempFolders(const QString& base)
+{
+    const QRegularExpression workFolderName("\\ATmp[0-9A-F]{1,4}\\z", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (workFolderName.match(name).hasMatch() && !TFileLock::IsHeld(base + name + '/' + LockFileName))
+            DeleteFolder(base + name);
+    }
+}
+
+void ResetWorkFolder()
+{
+    if (WorkDir.isEmpty())
+        return;
+    DeleteFolder(WorkDir);
+    for (const char* name : {"Animation", "Sound", "Image"})
+        QDir().mkpath(WorkDir + name);
+}
+
+void DeleteFolder(const QString& path)
+{
+    const QFileInfo folder(QDir::cleanPath(path));
+    if (path.isEmpty() || folder.isSymLink() || !folder.isDir())
+        return;
+    QFile::setPermissions(path, folder.permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : QDir(path).entryInfoList(everything)) {
+        if (entry.isDir() && !entry.isSymLink())
+            DeleteFolder(entry.filePath());
+        else if (entry.fileName() != LockFileName || !TFileLock::IsHeld(entry.filePath()))
+            QFile::remove(entry.filePath());
+    }
+    QDir().rmdir(folder.filePath());
+}
+
+bool CheckPathExists(const QString& path)
+{
+    if (PathExists(path))
+        return true;
+    ShowError("Error.CanNotFind", path);
+    return false;
+}
+
+void InitializeGlobals()
+{
+    std::atexit(FinalizeGlobals);
+}
+
+void FinalizeGlobals()
+{
+    WorkLockFile.Release();
+    if (!WorkDir.isEmpty())
+        DeleteFolder(WorkDir);
+    WorkDir.clear();
+}

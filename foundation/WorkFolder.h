@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// The folder that holds the open card's files during this run, with a trailing separator.
+inline QString WorkDir;
+
+/// Removes the working folders of ended runs from `base`, then makes and locks a new one there. Throws EInOutError.
+void CreateWorkFolder(const QString& base);
+/// Removes the working folders in `base` whose lock no running instance holds.
+void CleanupTempFolders(const QString& base);
+/// Empties the working folder and makes its media folders "Animation", "Sound" and "Image".
+void ResetWorkFolder();
+
+/// Deletes as much of the folder as it can, without following links. A lock file in use stays, and so its folder.
+void DeleteFolder(const QString& path);
+
+/// Whether the file or folder exists; tells the user when it does not.
+bool CheckPathExists(const QString& path);
+
+/// Arranges for FinalizeGlobals to run however the process comes to its end.
+void InitializeGlobals();
+/// Unlocks and removes the working folder.
+void FinalizeGlobals();

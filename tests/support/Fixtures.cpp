@@ -1,0 +1,112 @@
+#include "tests/support/Fixtures.h"
+
+#include "foundation/BaseObject.h"
+#include "foundation/Files.h"
+#include "foundation/Hints.h"
+#include "foundation/InterfaceBitmaps.h"
+#include "foundation/LangStrings.h"
+#include "foundation/MediaLibrary.h"
+#include "foundation/Settings.h"
+#include "foundation/Startup.h"
+#include "foundation/WorkFolder.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << 'x' << size.height();
+}
+
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << 'x' << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
+}
+
+void PrintTo(const TRect& rect, std::ostream* out)
+{
+    *out << '(' << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom << ')';
+}
+
+int TMessageRecorder::ShowMessage(const QString& caption, const QString& text, TMsgButtons)
+{
+    Shown.append(caption + ": " + text);
+    return Answer;
+}
+
+void TMessageRecorder::ShowPlainMessage(const QString& text)
+{
+    Shown.append(text);
+}
+
+TProgramTest::TProgramTest() : Root(Sandbox.filePath("Program/"))
+{
+    qputenv("XDG_CONFIG_HOME", Sandbox.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", Sandbox.filePath("share").toLocal8Bit());
+    QDir().mkpath(Root + "Data");
+    LoadSettings(Root);
+    LoadLanguage();
+}
+
+TProgramTest::~TProgramTest()
+{
+    QCoreApplication::processEvents(); // Queued messages must not reach the next test.
+    FinalizeGlobals();
+    FreeLibraryLists();
+    OpenResourceArchive(Root + "none");
+    ClassRegistry.Clear();
+    InfoBarLines.clear();
+    LastHintId = 0;
+    HintsEnabled = false;
+}
+
+void TProgramTest::UseInstalledData()
+{
+    Settings::DataDir = INSTALLATION_DIR "Data/";
+    InitData(32);
+    LoadInfoBar(Settings::DataDir + "infobar.txt");
+    Settings::DataDir = Root + "Data/"; // Whatever the test writes stays out of the build.
+}
+
+QString TProgramTest::WriteFile(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = Root + name;
+    QDir().mkpath(QFileInfo(path).path());
+    WriteFileBytes(path, bytes);
+    return path;
+}
+
+QImage SolidPicture(int width, int height, const QColor& color)
+{
+    return NewBitmap(width, height, FromQColor(color));
+}
+
+QByteArray BmpBytes(const QImage& picture)
+{
+    QBuffer buffer;
+    picture.save(&buffer, "BMP");
+    return buffer.data();
+}
+
+void SaveScreenshot(const QImage& picture, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VORLANES_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        picture.save(folder + '/' + name + ".png");
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/Geometry.h"
+#include "foundation/Messages.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <vector>
+
+// Readable failure messages for the types that tests compare.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
+void PrintTo(const QPoint& point, std::ostream* out);
+void PrintTo(const QSize& size, std::ostream* out);
+void PrintTo(const QRect& rect, std::ostream* out);
+void PrintTo(const TRect& rect, std::ostream* out);
+
+/// Takes the place of the message boxes while it lives.
+class TMessageRecorder final : public TMessagePresenter {
+public:
+    TMessageRecorder() { SetMessagePresenter(this); }
+    ~TMessageRecorder() override { SetMessagePresenter(nullptr); }
+
+    int ShowMessage(const QString& caption, const QString& text, TMsgButtons buttons) override;
+    void ShowPlainMessage(const QString& text) override;
+
+    /// "Caption: text" for the program's box, the bare text for the platform's.
+    QStringList Shown;
+    int Answer = mrOk;
+};
+
+/// A program that has loaded default settings and the English texts in an empty installation folder of its own,
+/// with a user profile of its own, and whose messages are recorded.
+class TProgramTest : public testing::Test {
+protected:
+    TProgramTest();
+    ~TProgramTest() override;
+
+    /// Reads the pictures and data lists that the build generated, as the program's start does.
+    void UseInstalledData();
+
+    /// Writes a file below the installation folder, making its folders; gives the full path.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const;
+
+    QTemporaryDir Sandbox;
+    /// The installation folder, with a trailing separator.
+    const QString Root;
+    TMessageRecorder Messages;
+};
+
+QImage SolidPicture(int width, int height, const QColor& color);
+QByteArray BmpBytes(const QImage& picture);
+
+/// Keeps the picture as <name>.png when VORLANES_SCREENSHOTS names a folder, for a person to look at.
+void SaveScreenshot(const QImage& picture, const QString& name);
