@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/Colors.h"
+
+class TGfxItemBase;
+class TItemBase;
+class TStage;
+class TTimeActions;
+
+/// The dialogs through which the user edits the parts of a card. Each answers true when it was accepted;
+/// in this base class every one counts as cancelled.
+class TCardDialogs {
+public:
+    virtual ~TCardDialogs() = default;
+
+    /// Lets the user choose another picture or animation for the graphic, or edit its text.
+    virtual bool EditMedia(TGfxItemBase&) { return false; }
+    /// Lets the user choose the stage's background picture.
+    virtual bool ChooseImage(TStage&) { return false; }
+    virtual bool ChooseColor(TColor& /*color*/) { return false; }
+    virtual bool ChooseSound(QString& /*soundName*/) { return false; }
+    virtual bool EditURL(QString& /*url*/, QString& /*frame*/, bool& /*relative*/) { return false; }
+    /// Lets the user add actions to the event.
+    virtual bool AddActions(TTimeActions&) { return false; }
+    /// Shows the item's timed events, starting at that one when there is one.
+    virtual bool EditEvents(TItemBase&, TTimeActions*) { return false; }
+};

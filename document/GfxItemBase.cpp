@@ -1,0 +1,86 @@
+#include "document/GfxItemBase.h"
+
+#include "document/CardHost.h"
+#include "document/ItemBase.h"
+#include "foundation/DataLists.h"
+#include "foundation/Settings.h"
+
+TPooledBitmap UseCursor(const QString& name)
+{
+    return UsePicture(name + ".bmp", name + ".bmp");
+}
+
+TGfxItemBase::TGfxItemBase(TItemBase* owner) : TBaseObject(owner)
+{
+    SetCursorName(DefaultCursorName);
+}
+
+void TGfxItemBase::Load(TTextStr& stream)
+{
+    if (stream.Mode == smProject)
+        LoadActions(UserEvents, stream, OwnerItem());
+    SetCursorName(stream.ReadStringValue());
+}
+
+void TGfxItemBase::Save(TTextStr& stream, const QString& indent)
+{
+    if (stream.Mode == smExport)
+        return;
+    TBaseObject::Save(stream, indent);
+    if (stream.Mode == smProject)
+        UserEvents.Save(stream, Deeper(indent));
+    stream.WriteStringValue(Deeper(indent), CursorName);
+}
+
+void TGfxItemBase::SetName(const QString&)
+{
+    OwnerItem()->Name.clear();
+}
+
+bool TGfxItemBase::EditMedia()
+{
+    return CardHost().Dialogs->EditMedia(*this);
+}
+
+void TGfxItemBase::ResetHotSpot()
+{
+    OwnerItem()->HotSpot = QPoint(GetWidth() / 2, GetHeight() / 2);
+}
+
+TItemBase* TGfxItemBase::OwnerItem() const
+{
+    return static_cast<TItemBase*>(Owner);
+}
+
+QPoint TGfxItemBase::Origin() const
+{
+    return OwnerItem()->Position - OwnerItem()->HotSpot;
+}
+
+void TGfxItemBase::SetCursorName(const QString& name)
+{
+    if (name == CursorName)
+        return;
+    CursorName = name;
+    CursorNumber = FindCursorNumber(name);
+    CursorBitmap = name.isEmpty() ? nullptr : UseCursor(name);
+}
+
+int TGfxItemBase::GetPropertySpeed() const
+{
+    return OwnerItem()->Speed;
+}
+
+void TGfxItemBase::SetPropertySpeed(int speed)
+{
+    if (speed < 1)
+        return;
+    TItemBase& item = *OwnerItem();
+    if (item.Speed > 0) {
+        for (const auto& event : item.TimedEvents)
+            event->Time = ClampToInt(TFixedTime{event->Time} * item.Speed / speed);
+    }
+    Settings::PathSpeed = item.Speed = speed;
+    item.Step = qint64{speed} * SubPixels;
+    item.LayoutTimeActions();
+}

@@ -1,0 +1,132 @@
+#include "document/ItemText.h"
+
+#include "document/Characters.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <limits>
+
+std::function<int()> RandomChannel = [] { return QRandomGenerator::global()->bounded(256); };
+
+namespace {
+
+constexpr int BungeeSteps = 60;
+constexpr int ZoomSteps = 10;
+constexpr int PreviewLength = 5;
+
+TColor RandomColor()
+{
+    TColor color = 0;
+    for (int channel = 0; channel < 3; ++channel)
+        color = color << 8 | RandomChannel();
+    return color;
+}
+
+/// Rises from 0 to half the period and falls again.
+qint64 UpAndDown(qint64 position, qint64 period)
+{
+    return std::min(position % period, period - position % period);
+}
+
+} // namespace
+
+void TItemText::Tick(int ticks)
+{
+    const TTextEffects effects = ActiveEffects();
+    const int delay = std::max(EffectDelay, 1);
+    if (effects & teElastic)
+        BungeeStep = static_cast<int>(UpAndDown(ticks / delay, BungeeSteps)) + 1;
+    if (effects & (teTypeWriter | TeTolaat))
+        TypePos = ticks / delay + 1;
+    if (effects & teShrink) {
+        const qint64 period = qint64{ZoomSteps} * delay;
+        const double size = static_cast<double>(2 * UpAndDown(ticks, period) * Font.Size) / static_cast<double>(period);
+        ZoomSize = std::max(static_cast<int>(std::lrint(size)), 1);
+    }
+}
+
+void TItemText::Draw(QPainter& canvas, TDrawingStyle style) const
+{
+    if (Lines.isEmpty())
+        return;
+    const bool zooming = ActiveEffects() & teShrink;
+    TTextFont font = ApplyFont();
+    if (zooming)
+        font.Points = ZoomSize;
+    const int lineHeight = TextMeasurer().TextHeight(font);
+    const TAlignment alignment = zooming ? taCenter : ActiveAlignment();
+
+    QPoint pen = Origin();
+    if (zooming)
+        pen.ry() += static_cast<int>(std::lrint((TotalHeight - lineHeight * static_cast<int>(Lines.size())) * 0.5));
+    canvas.save();
+    int typed = 0;
+    for (const QString& line : Lines) {
+        const int slack = alignment == taLeftJustify ? 0 : MaxWidth - LineWidth(font, line);
+        DrawLine(canvas, line, font, pen + QPoint(alignment == taCenter ? slack / 2 : slack, 0), style, typed);
+        pen.ry() += lineHeight;
+    }
+    canvas.restore();
+}
+
+void TItemText::DrawLine(QPainter& canvas, const QString& line, const TTextFont& font, QPoint pen, TDrawingStyle style,
+                         int& typed) const
+{
+    const TTextEffects effects = ActiveEffects();
+    int column = 0;
+    for (const QString& character : CharactersOf(line)) {
+        ++typed;
+        ++column;
+        if (((effects & teTypeWriter) && typed > TypePos) || pen.x() > std::numeric_limits<qint16>::max())
+            return;
+
+        TTextFont shown = font;
+        if (const int fromCrest = std::abs(typed - TypePos); (effects & TeTolaat) && fromCrest <= 1)
+            shown.Points *= 3 - fromCrest;
+        const int raise = 2 * (shown.Points / 2 - font.Points / 2);
+        if (effects & teElastic)
+            pen.rx() += column * BungeeStep;
+        const TColor color = style == dsFocus ? clSilver : (effects & teBlink) ? RandomColor() : Font.Color;
+
+        TextMeasurer().TextOut(canvas, shown, color, pen - QPoint(0, raise), character);
+        pen.rx() += TextMeasurer().TextWidth(shown, character) + Spacing;
+    }
+}
+
+QStringList TItemText::PreviewLines() const
+{
+    QStringList shown;
+    int left = PreviewLength;
+    for (auto line = Lines.begin(); line != Lines.end() && left > 0; ++line) {
+        shown.append(FirstChars(*line, left));
+        left -= CharCount(shown.last());
+    }
+    return shown;
+}
+
+TRect TItemText::GetPreviewRect() const
+{
+    if (Lines.isEmpty())
+        return {0, 0, 1, 1};
+    TRect rect;
+    int overhang = 0;
+    for (const QString& line : PreviewLines()) {
+        rect.Right = std::max(rect.Right, TextMeasurer().TextWidth(ApplyFont(), line));
+        rect.Bottom += TextMeasurer().TextHeight(ApplyFont());
+        overhang = std::max(overhang, OverhangOf(line));
+    }
+    rect.Right += overhang;
+    return rect;
+}
+
+void TItemText::DrawPreview(QPainter& canvas, const TRect& rect) const
+{
+    canvas.save();
+    int y = rect.Top;
+    for (const QString& line : PreviewLines()) {
+        TextMeasurer().TextOut(canvas, ApplyFont(), Font.Color, {rect.Left + OverhangOf(line), y}, line);
+        y += TextMeasurer().TextHeight(ApplyFont());
+    }
+    canvas.restore();
+}
