@@ -1,6 +1,6 @@
 #include "tools/ContactSheet.h"
 
-#include <QPainter>
+#include "tools/Painting.h"
 
 namespace {
 
@@ -11,13 +11,6 @@ constexpr int LabelHeight = 16;
 QSize ShownSize(const QImage& picture)
 {
     return picture.size() * (std::max(picture.width(), picture.height()) <= 48 ? 3 : 1);
-}
-
-QImage WithoutLime(const QImage& picture)
-{
-    QImage shown = picture.convertToFormat(QImage::Format_RGB32);
-    shown.setAlphaChannel(shown.createMaskFromColor(qRgb(0, 255, 0), Qt::MaskInColor));
-    return shown;
 }
 
 QImage Chequer()
@@ -67,7 +60,7 @@ QImage PaintContactSheet(const TNamedPictures& pictures)
     for (size_t i = 0; i < cells.size(); ++i) {
         const QRect place(cells[i].topLeft(), ShownSize(pictures[i].Picture));
         painter.fillRect(place, ground);
-        painter.drawImage(place, WithoutLime(pictures[i].Picture));
+        painter.drawImage(place, WithoutKey(pictures[i].Picture));
         painter.drawText(cells[i], Qt::AlignLeft | Qt::AlignBottom, pictures[i].Name);
     }
     return sheet;

@@ -33,8 +33,10 @@ int RunGenerator(int argc, char** argv, const std::function<TNamedPictures(const
     return EXIT_SUCCESS;
 }
 
-QByteArray EncodeBmp(const QImage& picture)
+QByteArray EncodeBmp(QImage picture)
 {
+    if (picture.format() == QImage::Format_Indexed8)
+        picture.setColorCount(256); // Qt stores a short palette's pixels in 4 bits.
     QBuffer buffer;
     if (!picture.save(&buffer, "BMP"))
         throw EInOutError("Cannot store an empty picture");

@@ -1,8 +1,14 @@
 #include "tools/Painting.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
+
+std::span<QRgb> Pixels(QImage& picture)
+{
+    return {reinterpret_cast<QRgb*>(picture.bits()), picture.sizeInBytes() / sizeof(QRgb)};
+}
 
 QImage PaintLayer(QSize size, const QColor& background, const TPaint& paint)
 {
@@ -25,9 +31,16 @@ QImage PaintPicture(QSize size, const QColor& background, const TPaint& paint)
 QImage PaintKeyedPicture(QSize size, const TPaint& paint)
 {
     QImage picture = PaintLayer(size, Qt::transparent, paint).convertToFormat(QImage::Format_ARGB32);
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(picture.bits()), size.width() * size.height()))
+    for (QRgb& pixel : Pixels(picture))
         pixel = qAlpha(pixel) < 128 ? KeyColor.rgb() : pixel | 0xFF000000;
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WithoutKey(const QImage& picture)
+{
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::ranges::replace(Pixels(clear), KeyColor.rgb(), QRgb{0});
+    return clear;
 }
 
 QColor Mix(const QColor& from, const QColor& to, double share)

@@ -17,6 +17,8 @@ using TPaint = std::function<void(QPainter&)>;
 QImage PaintPicture(QSize size, const QColor& background, const TPaint& paint);
 /// The same over the key colour. Each pixel is either the pure key or free of it, so no green fringe shows.
 QImage PaintKeyedPicture(QSize size, const TPaint& paint);
+/// The picture with real transparency in place of the key colour.
+QImage WithoutKey(const QImage& picture);
 
 /// `share` of the way from one colour to the other.
 QColor Mix(const QColor& from, const QColor& to, double share);

@@ -10,6 +10,16 @@ std::vector<TArtArea::TAddPictures>& Areas()
     return areas;
 }
 
+/// Pixel by pixel, because a translucent wash would round the background itself to another shade.
+QImage Dimmed(QImage face, const QColor& background)
+{
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x)
+            face.setPixelColor(x, y, Mix(background, face.pixelColor(x, y), DimmedContrast));
+    }
+    return face;
+}
+
 } // namespace
 
 void PaintBevel(QPainter& painter, const QRectF& rect, const QColor& fill, bool sunken)
@@ -30,7 +40,7 @@ QImage PaintButtonFace(QSize size, const QColor& background, TButtonState state,
 {
     const bool pressed = state == bsPressed;
     const bool active = pressed || state == bsRollOver;
-    return PaintPicture(size, background, [&](QPainter& painter) {
+    const QImage face = PaintPicture(size, background, [&](QPainter& painter) {
         const QRectF rect(QPointF(), size);
         PaintBevel(painter, rect.adjusted(1, 1, -1, -1), pressed ? Palette::Panel : Palette::Face, pressed);
         PaintOutline(painter, rect, active ? Palette::Active : Palette::BodyTint);
@@ -41,11 +51,8 @@ QImage PaintButtonFace(QSize size, const QColor& background, TButtonState state,
             glyph(painter, active ? Palette::Active : Palette::Ink);
             painter.restore();
         }
-        if (state == bsDimmed) {
-            painter.setOpacity(1 - DimmedContrast);
-            painter.fillRect(rect, background);
-        }
     });
+    return state == bsDimmed ? Dimmed(face, background) : face;
 }
 
 void TArtSet::Add(const QString& name, const QImage& picture)
