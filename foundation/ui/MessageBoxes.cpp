@@ -24,7 +24,9 @@ void TMessageBoxes::ShowPlainMessage(const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(ToDisplayText(text));
     // The box settles its size only when it is shown, and it has to be known for centring.
-    QShowEvent measure;
-    QCoreApplication::sendEvent(&box, &measure);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    box.hide();
+    box.setAttribute(Qt::WA_DontShowOnScreen, false);
     RunModal(box, poActiveWindowCenter);
 }

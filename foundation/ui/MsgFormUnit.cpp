@@ -64,7 +64,7 @@ TMsgForm::TMsgForm(const QString& name) : TStdTavikForm(name), MsgCheck(new QChe
     BtnOk->TextDY = 0;
 
     MsgCheck->setObjectName("MsgCheck");
-    MsgCheck->setPalette(QPalette(Qt::white));
+    MsgCheck->setPalette(QPalette(ToQColor(BandColor))); // A white box with a clear outline, whatever the theme.
     SetTextColor(MsgCheck, clNavy);
 }
 

@@ -68,10 +68,10 @@ const TArtArea Area([](TArtSet& art) {
     art.Add(folder + "Information", PaintSign(PaintInformation));
     art.Add(folder + "Confirm", PaintSign(PaintConfirm));
 
-    art.Add(folder + "SingleCurve", PaintBottomCurve({124, 44}, 26, Palette::White, Band));
+    art.Add(folder + "SingleCurve", PaintBottomCurve({120, 44}, 26, Palette::White, Band));
     art.Add(folder + "BottomCurve", PaintBottomCurve({148, 41}, 18, Palette::White, Band));
     art.Add(folder + "SaveCurve", PaintBottomCurve({197, 41}, 18, Palette::White, Band));
-    AddCurveButton(art, folder + "Full", {94, 27}, {8, 2, 78, 23}, Band);
+    AddCurveButton(art, folder + "Full", {94, 27}, {6, 2, 78, 23}, Band);
     AddCurveButton(art, folder + "SaveCancel", {64, 41}, {10, 9, 49, 23}, Band);
     AddCurveButton(art, folder + "Yes", {49, 41}, {0, 9, 44, 23}, Band);
 });
