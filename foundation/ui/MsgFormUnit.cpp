@@ -1,6 +1,7 @@
 #include "foundation/ui/MsgFormUnit.h"
 
 #include "foundation/LangStrings.h"
+#include "foundation/Settings.h"
 #include "foundation/ui/FormTexts.h"
 
 #include <QPainter>
@@ -123,7 +124,8 @@ void TMsgForm::DrawBottomCurve(QPainter& canvas)
 
 void TMsgForm::DrawMessageCurve(QPainter& canvas, const QString& name, int bandTop)
 {
-    const QImage curve = LoadStdBitmap("Message\\" + name);
+    // This box reports that the pictures are missing, so even a blank curve must have room for the buttons.
+    const QImage curve = LoadBitmapFile(Settings::InterfaceDir, "StdWin\\Message\\" + name, 200, 48);
     CurveLeft = width() - curve.width();
     CurveTop = height() - curve.height();
     DrawCurveWithBand(canvas, curve, bandTop, BandColor);

@@ -78,6 +78,16 @@ TEST_F(MessageBox, ShowsTheCallersButtonsOnTheirCurve)
                    "message-two-buttons");
 }
 
+TEST_F(MessageBox, CanBeAnsweredWithoutTheInterfaceArchive)
+{
+    OpenResourceArchive(Root + "missing");
+    const int answer = Show("Error", "Please reinstall", mbOK, [](TMsgForm& box) {
+        EXPECT_TRUE(box.rect().contains(box.BtnOk->geometry()));
+        Click(box.BtnOk);
+    });
+    EXPECT_EQ(answer, mrOk);
+}
+
 TEST_F(MessageBox, GrowsWithItsTextButStaysOnTheScreen)
 {
     EXPECT_EQ(Look("Error", "One line").size(), QSize(310, 140));
