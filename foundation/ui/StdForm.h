@@ -1,0 +1,98 @@
+#pragma once
+
+#include "foundation/Colors.h"
+#include "foundation/Messages.h"
+#include "foundation/ui/Gadgets.h"
+#include "foundation/ui/Modal.h"
+
+#include <QDialog>
+#include <QLabel>
+
+#include <optional>
+
+/// The frame of all dialogs: a painted background with a title strip, OK and Cancel on a curve, and an info line.
+///
+/// A dialog passes its name (the key of its texts), sets its size with setFixedSize, makes its controls and then
+/// calls FormCreate. It answers with done().
+class TStdTavikForm : public QDialog {
+    Q_OBJECT
+
+public:
+    int ShowModal() { return RunModal(*this, Position); }
+
+    /// Builds the background anew, as every showing does; call update() too when the dialog is visible.
+    virtual void PaintBackground();
+
+    /// Closing the window answers mrCancel.
+    void reject() override { done(mrCancel); }
+
+    QLabel* const StdLabelTitle;
+    TBmpButton* const BtnCancel;
+    TBmpButton* const BtnOk;
+    QFrame* const InfoPanel;
+    QLabel* const InfoBar;
+
+    /// The hint shown over the dialog itself.
+    int HelpContext = 0;
+
+protected:
+    explicit TStdTavikForm(const QString& name, QWidget* parent = nullptr);
+
+    /// Takes the language texts and builds the background. Overrides only take effect once their class is
+    /// constructed, so the constructor of the most derived class calls this.
+    void FormCreate();
+
+    // Enter and Esc go through these too.
+    virtual void BtnCancelClick() { done(mrCancel); }
+    virtual void BtnOkClick() { done(mrOk); }
+    /// Sees a key before the focused control does; true keeps it from the control. A key that is let through and that
+    /// the control has no use for comes by again.
+    virtual bool FormKeyDown(const QKeyEvent& key);
+
+    virtual void DrawTopCurve(QPainter& canvas);
+    /// Also places OK and Cancel, unless `ButtonsPlaced`.
+    virtual void DrawBottomCurve(QPainter& canvas);
+    /// Draws the curve at `CurveLeft`, `CurveTop`, and the band that leads into it from the window's left edge,
+    /// from `bandTop` within the curve down to the curve's bottom.
+    void DrawCurveWithBand(QPainter& canvas, const QImage& curve, int bandTop, TColor bandColor) const;
+
+    /// The interface picture of that name under "StdWin".
+    static QImage LoadStdBitmap(const QString& name);
+    static void SetTextColor(QWidget* control, TColor color);
+
+    /// A picture button with a drawn caption in the frame's colours, whose hint shows on the info line.
+    TBmpButton* AddButton(const QString& name, const QString& caption);
+    void BmpButtonHint(const TBmpButton* button);
+    /// From now on the info line shows that hint while the pointer is over the control.
+    static void ControlOnHint(QWidget* control, int helpContext);
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    /// Of the client area's size; freed while the dialog is hidden.
+    QImage Background;
+    TColor BackColor = 0x026D6D6D;
+    /// The pen of the canvas that the curves are drawn on.
+    TColor LineColor = 0x02909090;
+    bool ButtonsPlaced = false;
+    int CurveLeft = 0;
+    int CurveTop = 0;
+    TPosition Position = poScreenCenter;
+
+private:
+    void SetUpButtons();
+    void SetUpInfoLine();
+    bool PreviewKey(const QKeyEvent& key);
+    void ShowHintAt(QPoint point);
+
+    /// While dragging: the window's position relative to the pointer.
+    std::optional<QPoint> DragOffset;
+    bool EscapeDown = false;
+};

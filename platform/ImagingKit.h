@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+/// The picture with a palette of at most 256 colours. Entry 0 is the transparent colour and is used by exactly the
+/// pixels that had it. Up to 255 other colours are kept as they are; more are approximated, with error diffusion.
+QImage ReduceTo8Bits(const QImage& picture, QRgb transparent);

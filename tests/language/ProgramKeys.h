@@ -1,0 +1,98 @@
+#pragma once
+
+/// The keys that the program asks for, in the order of the language files. "Name:" starts a group and "Name+" a group
+/// with a key of its own (the window's caption); every other word is a key of that group.
+inline constexpr char ProgramKeys[] = R"(
+TransColorForm+ StdLabelTitle BtnCancel BtnOk Label3 Label4 Label5 Label1
+LoadingBarForm+
+MagazineForm+ StdLabelTitle BtnCancel BtnOk ImportBtn pasteBtn FlipBtn RemoveBtn BSearch
+ImageMagazineForm+ StdLabelTitle TitleBackground StdLabelTitleBackground TitleImage StdLabelTitleImage BtnCancel BtnOk
+    ImportBtn pasteBtn FlipBtn RemoveBtn BSearch
+AnimMagazineForm+ StdLabelTitle BtnCancel BtnOk ImportBtn pasteBtn FlipBtn RemoveBtn BSearch
+SoundMagazineForm+ StdLabelTitle BtnCancel BtnOk ImportBtn pasteBtn FlipBtn RemoveBtn BSearch Label1 playBtn BtnSpeaker
+StartupForm+ StdLabelTitle BtnCancel BtnOk LabelFromScratch LabelWizard LabelTemplates LabelOwn LabelWeb
+WizardStartForm+ StdLabelTitle BtnCancel BtnOk InfoBar
+WizardMainForm+ StdLabelTitle BtnCancel BtnOk BtnNo WizardQuestionImage
+WizardPickerForm+ StdLabelTitle BtnCancel BtnOk ShowAllTemplatesLabel BtnNo
+WizardDetailsForm+ StdLabelTitle BtnCancel BtnOk TipTitle BtnNo TipMemo1 TipMemo2 TipMemo3 TipMemo4 TextBullet2
+    TextBullet3 TextBullet4
+MainForm+ BtnAddItemImage BtnAddItemText BtnAddItemBack BtnAddItemAnim BtnStopScene BtnFrameForward BtnFrameBack
+    BtnRewindBanner FrameNoMemo BtnStopBanner BtnPlayScene BtnPlayBanner LabelEffect_Effect1 LabelEffect_Effect2
+    LabelEffect_Effect3 LabelEffect_Effect4 LabelEffect_Effect5 FontEffect_Effect1 FontEffect_Effect2 FontEffect_Effect3
+    FontEffect_Effect4 FontEffect_Effect5 BtnAnimLoops ImageFlip LabelBackgroundWidth LabelBackgroundHeight
+    LabelProportions1 LabelProportions2 BorderVisible BackgroundColor StageTile MenuFile MenuFile_New MenuFile_Open
+    MenuFile_Save MenuFile_SaveAs MenuFile_Import MenuFile_ExportStage MenuFile_Preview MenuFile_Performance
+    MenuFile_Export MenuFile_Exit MenuEdit MenuEdit_Undo MenuEdit_UndoDisabled MenuEdit_Undo_FirstUndoAction
+    MenuEdit_Undo_CardSize MenuEdit_Undo_CutItem MenuEdit_Undo_PasteItem MenuEdit_Undo_RemoveScene
+    MenuEdit_Undo_NewScene MenuEdit_Undo_DuplicateScene MenuEdit_Undo_RenameScene MenuEdit_Undo_RewindScene
+    MenuEdit_Undo_RewindCard MenuEdit_Undo_AddItem MenuEdit_Undo_RemoveItem MenuEdit_Undo_ClearBackgrd
+    MenuEdit_Undo_DuplicateItem MenuEdit_Undo_ChangeItem MenuEdit_Undo_ChangeBackgrd MenuEdit_Undo_ChangeBorder
+    MenuEdit_Undo_LayerTop MenuEdit_Undo_LayerBottom MenuEdit_Undo_LayerUp MenuEdit_Undo_LayerDown
+    MenuEdit_Undo_ChangeSpeed MenuEdit_Undo_ChangeFont MenuEdit_Undo_ChangeSize MenuEdit_Undo_ChangeFontStyle
+    MenuEdit_Undo_ChangeAlign MenuEdit_Undo_ChangeSpacing MenuEdit_Undo_ChangeEffect MenuEdit_Undo_ChangeColor
+    MenuEdit_Undo_ChangeBackgrdStyle MenuEdit_Undo_ChangeAnimLoop MenuEdit_Undo_ChangeTempo
+    MenuEdit_Undo_ChangeEffectTempo MenuEdit_Undo_FlipImage MenuEdit_Undo_FlipAnim MenuEdit_Undo_RemovePath
+    MenuEdit_Undo_PathReverse MenuEdit_Undo_PathSimplify MenuEdit_Undo_RemovePoint MenuEdit_Undo_AddPoint
+    MenuEdit_Undo_PathLoad MenuEdit_Undo_AddInteraction MenuEdit_Undo_EditInteractions MenuEdit_Undo_AddEvent
+    MenuEdit_Undo_EditEvents MenuEdit_Undo_RemoveEvent MenuEdit_Undo_MoveItem MenuEdit_Undo_RenameItem
+    MenuEdit_Undo_EditPath MenuEdit_Undo_TrimPath MenuEdit_Undo_LastUndoAction MenuEdit_Redo MenuEdit_RedoDisabled
+    MenuEdit_Cut MenuEdit_Copy MenuEdit_Paste MenuEdit_TransColor MenuControls MenuControls_Play
+    MenuControls_RewindBanner PlayScene1 MenuControls_Rewindscene MenuControls_GotoScene MenuControls_NewScene
+    NewCopiedScene MenuControls_RemoveScene MenuItem MenuItem_Add MenuItem_Add_Animation MenuItem_Add_Image
+    MenuItem_Add_Text MenuItem_Add_Background MenuItem_Remove MenuItem_Duplicate MenuItem_Deselect MenuItem_Replace
+    MenuItem_Order MenuItem_Order_Front MenuItem_Order_Farward MenuItem_Order_Backward MenuItem_Order_Back MenuItem_Flip
+    MenuItem_Color MenuItem_Speed MenuItem_Loop MenuItem_Tempo MenuItem_Font MenuItem_Size MenuItem_Style
+    MenuItem_Style_Bold MenuItem_Style_Italic MenuItem_Alignment MenuItem_Alignment_Left MenuItem_Alignment_Center
+    MenuItem_Alignment_Rignt MenuItem_Spacing MenuItem_Effect MenuItem_TextEffect_1 MenuItem_TextEffect_2
+    MenuItem_TextEffect_3 MenuItem_TextEffect_4 MenuItem_TextEffect_5 MenuItem_Tile MenuItem_Center MenuPath
+    MenuPath_CreatePath MenuPath_CreatePathContinue MenuPath_CreatePathCreate MenuPath_RemovePath
+    MenuPath_ReverseDirection MenuPath_TrimPath MenuPath_StraightenPath MenuPath_PathType MenuPath_PathType_ClosedLoop
+    MenuPath_PathType_RepeatFromBeginning MenuPath_PathType_StopAtEnd MenuPath_PathType_BackAndForth MenuPath_SavePath
+    MenuPath_LoadPath MenuEvents MenuEvents_Interaction MenuEvents_Interaction_AddEvent
+    MenuEvents_Interaction_EditEvents MenuEvents_EventPoint MenuEvents_EventPoint_AddTimedEvents
+    MenuEvents_EventPoint_EditTimedEvents MenuEvents_ListEvents MenuEvents_ViewEventPointsonPath MenuLibraries
+    MenuItem_seachImage MenuItem_seachBack MenuItem_seachAnim MenuItem_seachSound MenuHelp VorlanesWebSite1
+    MenuHelp_Topics MenuHelp_About PopupItem_Replace PopupItem_Remove PopupItem_Duplicate PopupItem_Order
+    PopupItem_Order_Front PopupItem_Order_OneStepForward PopupItem_Order_OneStepBackward PopupItem_Order_Back
+    PopupItem_PathType PopupItem_PathType_ClosedLoop PopupItem_PathType_RepeatFromBeginning PopupItem_PathType_StopAtEnd
+    PopupItem_PathType_BackAndForth PopupItem_RemovePath PopupItem_CenterItem PopupItem_RenameItem PopupBezier_JumpHere
+    PopupBezier_RemovePoint PopupBezier_AddPoint PopupBezier_StraightenPath PopupBkd_ReplaceBackground
+    PopupBkd_ReplaceImage PopupBkd_ReplaceAnim PopupBkd_ReplaceText PopupBkd_ChangeColor PopupBkd_Remove
+    PopupBkd_PlayScene PopupInteraction_AddInteractions PopupInteraction_EditInteractions PopupEvent_AddEventPoint
+    PopupEvent_AddEventPointNew PopupEvent_EditEvents PopupEventPoint_DeleteEvent MenuItem1
+TextForm+ StdLabelTitle BtnCancel BtnOk BtnAlignLeft
+NewActionForm: TitleNewTimedEvent TitleNewInteraction TitleSelectActionInteraction TitleSelectActionPoint StdLabelTitle
+    BtnCancel BtnOk BtnStopSound BtnPlaySound BtnReplaceItem BtnReplaceWith BtnHideItem BtnShowItem BtnContAnim
+    BtnStopAnim BtnGotoScene BtnGotoUrl BtnChangeBkdColor BtnAddAnimation BtnAddImage BtnAddText
+ListForm+ StdLabelTitle Title ActionName TitleAnim ActionNameAnim TitleStopSound ActionNameStopSound TitleGotoScene
+    ActionNameGotoScene BtnCancel BtnOk LabelCopyScene LabelBlankScene LabelGotoScene BtnSpeaker BtnGotoScene
+    BtnCopyScene
+EditEventsForm: TitleTimedEvents TitleEditTimedEvents TitleEditUserEvents StdLabelTitle StdLabelTitleAction
+    StdLabelTitleSelectPoint StdLabelTitleTimedEvents BtnCancel BtnOk LabelCursor LoopLabel BtnRemove LabelTimeLineTitle
+    BtnArrowLeft BtnArrowRight BtnSpeaker BtnEdit BtnAdd BtnAddTimedEvent BtnCursor BtnPointArrowRight
+CursorsForm+ StdLabelTitle BtnCancel BtnOk
+AboutForm+ StdLabelTitle BtnCancel BtnOk Label1
+StatForm+ StdLabelTitle BtnCancel BtnOk LabelHeader1 LabelNetscapeWeight14 Label1 Label2 LabelExplorerWeight14 Label5
+    Label7 LabelGrade Label4 Label8 LabelNetscapeWeight28 LabelExplorerWeight28 LabelNetscapeWeight33
+    LabelExplorerWeight33 Label13 Label14 Label15 Label16 AverageSceneTime LabelWeb Label6 Label3 Label9 Label10 Label11
+    Label12 Label17
+MsgForm+ StdLabelTitle BtnCancel BtnOk BtnNo BtnYes
+SaveMsgForm+ StdLabelTitle BtnCancel BtnOk BtnNo
+StdTavikForm+ StdLabelTitle BtnCancel BtnOk
+ShortcutsForm: StdLabelTitle BtnCancel BtnOk
+URLForm+ StdLabelTitle BtnCancel BtnOk Label1 Label2 Label3
+SoundForm+ StdLabelTitle BtnCancel BtnOk playLoopBtn BtnEffects BtnVoice BtnMusic BtnArrowUp BtnArrowDown BtnAdd
+SEMainForm+ NameBar CancelBtn ChooseBtn SearchBtn RandomBtn FoundCount PageCount AddBtn EssenceMemo
+SaveDialog: Filter Title
+OpenDialog: Filter Title
+SaveScreenShotDialog: Filter Title Filename
+SaveExportDialog: Title
+Alert: OneFrameAnim InvalidAnim InvalidAnims RenameFile RemoveImage MoreThanOnePalleteAmin ReducePixelDepth
+Warning: ModifyTransparentColor ChangeResolution NotEnoughResources
+Confirm: SaveChanges EventsMerge RemoveScene IllegalCharacters
+Error: UnrecognizableItem UnknownAction LoadingAnimation ImportAnimation CanNotFind BitmapNotFound DiskSpaceForSaving
+    ColorMode BadMediaType BadMediaLib DiskSpaceForRun MissingFiles Pasting MemoryToLoadImage LoadingImage
+    MemoryToSaveImage SaveImage NilDestinationList ListWasNotFound BadFile NotProject LibraryGif OpenImage
+    LoadSelectedAnimation AnimationSlidesShow PreviewAnimation PreviewImage BackgroundImage NoAnswers NoBorder SndName
+    LibNotFound ReadingFile
+)";

@@ -1,0 +1,30 @@
+#include "foundation/Errors.h"
+#include "foundation/Settings.h"
+#include "platform/Registry.h"
+#include "tools/Generator.h"
+#include "tools/LibraryFolders.h"
+
+namespace {
+
+/// Every folder is relative and ApplicationDir is not stored, so that the installation can be moved.
+void WriteMachineHive(const QString& path)
+{
+    TRegistry hive(TRegistry::LocalMachine);
+    hive.WriteString(ProductKey + "EDITOR", "SearchEnabled", "1");
+    hive.WriteString(ProductKey + "DIRECTORY", "searchLibrary", MediaFolder);
+    hive.WriteString(ProductKey + "DIRECTORY", "searchPreview", PreviewFolder);
+    hive.WriteString(ProductKey + "DIRECTORY", "searchJava", GifFolder);
+    hive.WriteString(ProductKey + "JAVA", "HtmlTemplate", "htmlTemp.htm");
+    if (!hive.SaveToFile(path))
+        throw EInOutError("Cannot write " + path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunGenerator(argc, argv, [](const QString& installation) {
+        WriteMachineHive(installation + "machine.reg");
+        return TNamedPictures();
+    });
+}

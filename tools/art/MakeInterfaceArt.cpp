@@ -1,0 +1,14 @@
+#include "tools/ArchivePacker.h"
+#include "tools/art/ArtKit.h"
+
+int main(int argc, char** argv)
+{
+    return RunGenerator(argc, argv, [](const QString& installation) {
+        const TArtSet art = TArtArea::PaintAll();
+        TArchiveBuilder archive;
+        for (const auto& [name, picture] : art.Pictures)
+            archive.Add(name + ".bmp", EncodeBmp(picture));
+        archive.Pack(installation + "Data/Inter");
+        return art.Pictures;
+    });
+}
