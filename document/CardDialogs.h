@@ -1,11 +1,18 @@
 #pragma once
 
+#include "document/MediaUsage.h"
 #include "foundation/Colors.h"
+
+#include <vector>
 
 class TGfxItemBase;
 class TItemBase;
-class TStage;
 class TTimeActions;
+
+struct TChosenMedium {
+    QString Name;
+    int Frames = 1;
+};
 
 /// The dialogs through which the user edits the parts of a card. Each answers true when it was accepted;
 /// in this base class every one counts as cancelled.
@@ -15,8 +22,10 @@ public:
 
     /// Lets the user choose another picture or animation for the graphic, or edit its text.
     virtual bool EditMedia(TGfxItemBase&) { return false; }
-    /// Lets the user choose the stage's background picture.
-    virtual bool ChooseImage(TStage&) { return false; }
+    /// Lets the user choose pictures or animations to insert; none when cancelled.
+    virtual std::vector<TChosenMedium> ChooseMedia(TMediaKind) { return {}; }
+    /// Lets the user choose a background picture of the image magazine.
+    virtual bool ChooseBackground(QString& /*imageName*/) { return false; }
     virtual bool ChooseColor(TColor& /*color*/) { return false; }
     virtual bool ChooseSound(QString& /*soundName*/) { return false; }
     virtual bool EditURL(QString& /*url*/, QString& /*frame*/, bool& /*relative*/) { return false; }

@@ -7,7 +7,7 @@
 
 TPooledBitmap UseCursor(const QString& name)
 {
-    return UsePicture(name + ".bmp", name + ".bmp");
+    return UseLibraryPicture(name + ".bmp");
 }
 
 TGfxItemBase::TGfxItemBase(TItemBase* owner) : TBaseObject(owner)

@@ -26,7 +26,7 @@ public:
     /// Shows a medium of the graphic's magazine.
     virtual void SetMedia(const QString& /*folder*/, const QString& /*name*/, int /*frames*/) {}
     /// Lets the user choose the medium or edit the text; false when cancelled.
-    bool EditMedia();
+    virtual bool EditMedia();
 
     virtual int GetWidth() const { return 10; }
     virtual int GetHeight() const { return 10; }

@@ -17,7 +17,7 @@ void TItemBase::FireTimeActions(int tick, bool fire)
 }
 
 // An event belongs to a place on the path: it fires whenever the item passes it, in either direction.
-// Stored cards depend on every comparison here, strict or not.
+// Those from the horizon on are left to FirePlainTimeEvents. Stored cards depend on every comparison here.
 void TItemBase::FirePathEvents(int ticks, bool fire)
 {
     const qint64 travelled = ticks * Step;
@@ -30,7 +30,7 @@ void TItemBase::FirePathEvents(int ticks, bool fire)
     }
     Cycle = ClampToInt(cycle);
     Forward = RunsForward(cycle);
-    if (finite && travelled > CycleLength)
+    if (finite && (travelled > CycleLength || (!fire && cycle > 0)))
         return;
 
     const auto timeInCycle = [&](qint64 distance) { return TicksToTime(distance % CycleLength / Step); };
@@ -42,7 +42,7 @@ void TItemBase::FirePathEvents(int ticks, bool fire)
 
     if (Forward) {
         for (const auto& event : TimedEvents) {
-            if (newCycle && PathType != adtReturn && event->Time > previous)
+            if (newCycle && PathType != adtReturn && event->Time > previous && event->Time < EventHorizon)
                 event->Fire(base - cycleTime + event->Time, fire);
         }
         for (const auto& event : TimedEvents) {
@@ -57,7 +57,8 @@ void TItemBase::FirePathEvents(int ticks, bool fire)
         for (const auto& event : TimedEvents | std::views::reverse) {
             if (!newCycle || event->Time < previous)
                 break;
-            event->Fire(base + cycleTime - event->Time, fire);
+            if (event->Time < EventHorizon)
+                event->Fire(base + cycleTime - event->Time, fire);
         }
         for (const auto& event : TimedEvents | std::views::reverse) {
             if (event->Time < cycleTime - now)
@@ -74,13 +75,13 @@ void TItemBase::ReplayCycle(qint64 cycle)
     const TFixedTime base = TicksToTime(Start) + cycle * cycleTime;
     if (RunsForward(cycle)) {
         for (const auto& event : TimedEvents) {
-            if (event->Time > EventHorizon)
+            if (event->Time >= EventHorizon)
                 break;
             event->Fire(base + event->Time, false);
         }
     } else {
         for (const auto& event : TimedEvents | std::views::reverse) {
-            if (event->Time <= EventHorizon)
+            if (event->Time < EventHorizon)
                 event->Fire(base + cycleTime - event->Time, false);
         }
     }

@@ -71,7 +71,7 @@ void TItemImage::SetImage(const QString& folder, const QString& name, int frames
     if (std::exchange(HasMedium, true))
         Magazine().DecMediaUsage(ImageName);
     ImageName = name;
-    Image = Kind == mkAnimation ? UseStrip(folder, name, frames) : UsePicture(name, folder + name + ".bmp");
+    Image = Kind == mkAnimation ? UseStrip(folder, name, frames) : UsePicture(folder, name);
     CurFrame = 0;
     Magazine().IncMediaUsage(name);
     SetName({});

@@ -120,6 +120,15 @@ void TItemText::SetName(const QString& name)
     OwnerItem()->Name = !name.isEmpty() ? name : Lines.isEmpty() ? "NoName" : FirstChars(Lines.first().trimmed(), 10);
 }
 
+bool TItemText::EditMedia()
+{
+    if (!TGfxItemBase::EditMedia())
+        return false;
+    SetName({});
+    RecalcSize();
+    return true;
+}
+
 void TItemText::SetFontName(const QString& name)
 {
     QString face = FirstChars(name, FontNameLength);

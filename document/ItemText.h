@@ -55,6 +55,7 @@ public:
 
     QString GetMediaName() const override;
     void SetName(const QString& name) override;
+    bool EditMedia() override;
 
     int GetWidth() const override { return MaxWidth; }
     int GetHeight() const override { return TotalHeight; }

@@ -146,6 +146,16 @@ void TStage::ClearImage()
     CardHost().UpdateStage();
 }
 
+void TStage::ChooseImage()
+{
+    TCardHost& host = CardHost();
+    if (QString chosen = ImageName; host.Dialogs->ChooseBackground(chosen)) {
+        host.SaveUndo(TUndoAction::ChangeBackgrd);
+        SetImageAndRedraw(host.Magazine(mkImage).MagazineFolder, chosen);
+    }
+    host.UpdateStage();
+}
+
 void TStage::SetImage(const QString& folder, const QString& name)
 {
     TMediaUsage& magazine = CardHost().Magazine(mkImage);
@@ -153,7 +163,7 @@ void TStage::SetImage(const QString& folder, const QString& name)
     magazine.DecMediaUsage(ImageName);
     ImageName = name;
     if (!name.isEmpty()) {
-        Image = UsePicture(name, folder + name + ".bmp");
+        Image = UsePicture(folder, name);
         magazine.IncMediaUsage(name);
     }
 }

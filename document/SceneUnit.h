@@ -39,6 +39,8 @@ public:
     void SetBorderVisible(bool visible);
     void SetImageAndRedraw(const QString& folder, const QString& name);
     void ClearImage();
+    /// Lets the user choose the picture.
+    void ChooseImage();
 
     /// An empty name takes the picture away.
     void SetImage(const QString& folder, const QString& name);

@@ -36,8 +36,9 @@ void TActionPlaySound::Perform(int, bool fire)
     if (!fire)
         return;
     const bool loopIsRunning = Loop && LoopingSoundAction == this;
+    const QString& folder = CardHost().Magazine(mkSound).MagazineFolder;
     if (!loopIsRunning)
-        SoundPlayer().PlayFile(MatchPathCase(CardHost().Magazine(mkSound).MagazineFolder + SoundName), Loop);
+        SoundPlayer().PlayFile(MatchPathCase(FileInFolder(folder, SoundName)), Loop);
     LoopingSoundAction = this;
     CardHost().LoopSoundName = SoundName;
 }

@@ -56,6 +56,19 @@ int FindCursorNumber(const QString& name)
     return 0;
 }
 
+TColor GetCustomColor(int index)
+{
+    bool valid = false;
+    const TColor color = CustomColors.value(index).section('=', 1).toInt(&valid, 16);
+    return valid ? color : clWhite;
+}
+
+void SetCustomColor(int index, TColor color)
+{
+    CustomColors.resize(std::max<qsizetype>(CustomColors.size(), index + 1));
+    CustomColors[index] = QString::asprintf("Color%c=%06X", 'A' + index, ColorToRGB(color));
+}
+
 void LoadCustomColors()
 {
     for (const QString& folder : {WritableDirFor(Settings::DataDir), Settings::DataDir}) {
@@ -65,8 +78,8 @@ void LoadCustomColors()
         }
     }
     CustomColors.clear();
-    for (char letter = 'A'; letter <= 'P'; ++letter)
-        CustomColors.append(QString("Color%1=FFFFFF").arg(letter));
+    for (int index = 0; index < CustomColorCount; ++index)
+        SetCustomColor(index, clWhite);
 }
 
 void SaveCustomColors()

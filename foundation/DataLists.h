@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Colors.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -27,6 +29,7 @@ inline QStringList StageSizes;
 
 /// The colour dialogs' sixteen custom colours: "ColorA=BBGGRR" to "ColorP=BBGGRR".
 inline QStringList CustomColors;
+inline constexpr int CustomColorCount = 16;
 
 void LoadFontList();
 void LoadCursorList();
@@ -34,6 +37,10 @@ void LoadStageSizes();
 
 /// 0 for a name that the cursor list does not hold.
 int FindCursorNumber(const QString& name);
+
+/// White for an entry that is missing or damaged.
+TColor GetCustomColor(int index);
+void SetCustomColor(int index, TColor color);
 
 void LoadCustomColors();
 /// Writes to the user's data folder when the installation's is read-only. Never fails.

@@ -2,6 +2,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/Settings.h"
+#include "foundation/Strings.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
@@ -26,6 +27,11 @@ bool IsAbsolutePath(const QString& path)
 QString WithTrailingSlash(const QString& folder)
 {
     return folder.endsWith('/') ? folder : folder + '/';
+}
+
+QString FileInFolder(const QString& folder, const QString& name)
+{
+    return folder + ReplaceChars(name, "/\\", '_');
 }
 
 QString MatchPathCase(const QString& path)

@@ -10,6 +10,9 @@ QString ToStoredPath(QString native);
 bool IsAbsolutePath(const QString& path);
 QString WithTrailingSlash(const QString& folder);
 
+/// The path of a file that a card names. Whatever the name holds, the file lies in the folder itself.
+QString FileInFolder(const QString& folder, const QString& name);
+
 /// The path as the disk spells it: each part that does not exist is matched without regard to letter case.
 /// Parts without a match stay as they are.
 QString MatchPathCase(const QString& path);

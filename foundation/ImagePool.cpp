@@ -1,5 +1,7 @@
 #include "foundation/ImagePool.h"
 
+#include "foundation/Files.h"
+
 #include <algorithm>
 
 const TMaskedBitmap* TContainer::AddRef(const QString& name, const TLoader& load)
@@ -52,9 +54,18 @@ void TContainer::FreeUnused()
         std::erase_if(Items, [](const auto& entry) { return entry->RefCount <= 0; });
 }
 
-TPooledBitmap UsePicture(const QString& name, const QString& source)
+TPooledBitmap UseLibraryPicture(const QString& name)
 {
-    return TPooledBitmap(ImagePool.AddRef(name, [&](TMaskedBitmap& picture) { picture.LoadImage(source); }));
+    // The name may come from a card, which has no business with files outside its own folder.
+    if (IsAbsolutePath(name) || name.contains(".."))
+        return UseDummyBitmap();
+    return TPooledBitmap(ImagePool.AddRef(name, [&](TMaskedBitmap& picture) { picture.LoadImage(name); }));
+}
+
+TPooledBitmap UsePicture(const QString& folder, const QString& name)
+{
+    return TPooledBitmap(ImagePool.AddRef(
+        name, [&](TMaskedBitmap& picture) { picture.LoadImage(FileInFolder(folder, name + ".bmp")); }));
 }
 
 TPooledBitmap UseStrip(const QString& folder, const QString& name, int frameCount)

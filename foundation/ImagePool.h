@@ -46,8 +46,9 @@ struct TPoolRelease {
 };
 using TPooledBitmap = std::unique_ptr<const TMaskedBitmap, TPoolRelease>;
 
-/// The picture pooled under `name`, loaded from the media reference or file `source` when it is new.
-TPooledBitmap UsePicture(const QString& name, const QString& source);
+// Each of these pools its picture under `name`, and loads it only when it is not there yet.
+TPooledBitmap UseLibraryPicture(const QString& name);
+TPooledBitmap UsePicture(const QString& folder, const QString& name);
 TPooledBitmap UseStrip(const QString& folder, const QString& name, int frameCount);
 /// What an item shows until it has a picture of its own.
 TPooledBitmap UseDummyBitmap();

@@ -1,5 +1,6 @@
 #include "foundation/MaskedBitmap.h"
 
+#include "foundation/Files.h"
 #include "foundation/InterfaceBitmaps.h"
 #include "foundation/MediaLibrary.h"
 #include "foundation/Settings.h"
@@ -61,7 +62,7 @@ void TMaskedBitmap::LoadImage(const QString& name)
 
 void TMaskedBitmap::LoadStrip(const QString& folder, const QString& name, int frameCount)
 {
-    const QImage strip = ReadBitmapFile(folder + name + ".bmp");
+    const QImage strip = ReadBitmapFile(FileInFolder(folder, name + ".bmp"));
     frameCount = std::max(frameCount, 1);
     const int frameWidth = strip.width() / frameCount;
     if (frameWidth == 0)

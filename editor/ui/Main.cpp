@@ -1,0 +1,310 @@
+#include "editor/ui/Main.h"
+
+#include "editor/ui/MainMenu.h"
+#include "editor/ui/StageView.h"
+#include "editor/ui/UpperToolPanel.h"
+#include "foundation/DataLists.h"
+#include "foundation/Fonts.h"
+#include "foundation/Hints.h"
+#include "foundation/Messages.h"
+#include "foundation/Settings.h"
+#include "foundation/Startup.h"
+#include "foundation/WorkFolder.h"
+#include "foundation/ui/ColorDialog.h"
+#include "foundation/ui/FormTexts.h"
+#include "foundation/ui/Help.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+constexpr TColor PanelColor = 0xCFCFCF;
+constexpr TColor PropPanelColor = 0x909090;
+constexpr TColor InfoTextColor = 0xC70703;
+constexpr int LowerPanelHeight = 180;
+constexpr int MinStageBoxHeight = 150;
+constexpr int WindowHint = 2004;
+constexpr int InfoBarHint = 3210;
+
+class TEditorDialogs final : public TCardDialogs {
+public:
+    explicit TEditorDialogs(QWidget* window) : Window(window) {}
+    bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
+
+private:
+    QWidget* Window;
+};
+
+QWidget* NewPanel(QWidget* parent, const char* name)
+{
+    auto* panel = new TClearPanel(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+void FillWith(QWidget* panel, TColor color)
+{
+    // A whole palette of its own, so that the controls on it are readable under a dark desktop theme too.
+    QPalette palette(ToQColor(color));
+    palette.setColor(QPalette::Base, Qt::white);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TMainForm::TMainForm()
+{
+    setObjectName("MainForm");
+    setWindowTitle(ProductName);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    ResetWorkFolder();
+    LoadCustomColors();
+    Card.Dialogs = std::make_unique<TEditorDialogs>(this);
+
+    BuildLayout();
+    LocalizeForm(this);
+    RestorePlace();
+    Card.ClearCard();
+    StartTimers();
+    MainForm = this;
+}
+
+TMainForm::~TMainForm()
+{
+    MainForm = nullptr;
+    Playback.StopPlay();
+    HintsEnabled = false;
+
+    const QRect place = normalGeometry().isValid() ? normalGeometry() : geometry();
+    Settings::FormLeft = place.x();
+    Settings::FormTop = place.y();
+    Settings::FormWidth = place.width();
+    Settings::FormHeight = place.height();
+    RunGuarded(SavePreferences);
+    SaveCustomColors();
+
+    // The controls refer to the card, which goes before QWidget would free them.
+    delete takeCentralWidget();
+    delete MainMenu;
+}
+
+void TMainForm::BuildLayout()
+{
+    MainMenu = new TMainMenu(Card, Playback, this);
+    setMenuBar(MainMenu);
+
+    auto* client = new TClearPanel(this);
+    client->setFont(InterfaceFont());
+    FillWith(client, PanelColor);
+    UpperToolPanel = new TUpperToolPanel(Card, Playback, client);
+    StageScrollBox = new TStageScrollBox(Card, StageMouse, client);
+    StageScrollBox->setMinimumHeight(MinStageBoxHeight);
+
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(UpperToolPanel);
+    column->addWidget(StageScrollBox, 1);
+    column->addWidget(BuildLowerToolPanel());
+    column->addWidget(BuildInfoBar());
+    setCentralWidget(client);
+}
+
+QWidget* TMainForm::BuildLowerToolPanel()
+{
+    QWidget* lower = NewPanel(this, "LowerToolPanel");
+    lower->setFixedHeight(LowerPanelHeight);
+
+    QWidget* properties = NewPanel(lower, "PropPanel");
+    properties->setGeometry(10, 5, 353, 60);
+    FillWith(properties, PropPanelColor);
+    QWidget* pathProperties = NewPanel(lower, "PathPropPanel");
+    pathProperties->setFixedSize(218, 26);
+    QWidget* cast = NewPanel(lower, "CastPanel");
+    cast->setFixedHeight(90);
+
+    auto* column = new QVBoxLayout(lower);
+    column->setContentsMargins(0, 5, 0, 5);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 3, 0);
+    row->addStretch();
+    row->addWidget(pathProperties);
+    column->addLayout(row);
+    column->addStretch();
+    column->addWidget(cast);
+    return lower;
+}
+
+QWidget* TMainForm::BuildInfoBar()
+{
+    auto* bar = new QFrame(this);
+    bar->setObjectName("InfoBar");
+    bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->setFixedHeight(20);
+    bar->setMouseTracking(true);
+
+    InfoText = new QLabel(bar);
+    InfoText->setObjectName("InfoText");
+    InfoText->setTextFormat(Qt::PlainText);
+    InfoText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    InfoText->setMouseTracking(true);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, ToQColor(InfoTextColor));
+    InfoText->setPalette(palette);
+    auto* itemPanel = new QLabel(bar);
+    itemPanel->setObjectName("ItemPanel");
+
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->addWidget(InfoText, 1);
+    row->addWidget(itemPanel);
+    return bar;
+}
+
+void TMainForm::RestorePlace()
+{
+    const QPoint corner(Settings::FormLeft, Settings::FormTop);
+    const QScreen* screen = QGuiApplication::screenAt(corner);
+    const QRect desktop = (screen ? screen : QGuiApplication::primaryScreen())->availableVirtualGeometry();
+    resize(QSize(Settings::FormWidth, Settings::FormHeight).boundedTo(desktop.size()).expandedTo(minimumSizeHint()));
+    // The screen that the window was last on may be gone; then the desktop chooses the place.
+    if (screen)
+        setGeometry(QRect(corner, size()));
+}
+
+void TMainForm::StartTimers()
+{
+    PlayTimer.setSingleShot(true);
+    PlayTimer.setTimerType(Qt::PreciseTimer);
+    PlayTimer.callOnTimeout([this] {
+        RunGuarded([this] { Playback.PlayTimerTimer(); });
+        if (Card.EditMode == emPlaying)
+            PlayTimer.start(Playback.MillisecondsToNextTick());
+    });
+    TimerTimeLine.callOnTimeout([this] { RunGuarded([this] { Playback.TimerTimeLineTimer(); }); });
+    TimerTimeLine.start(TPlayback::TimeLineInterval);
+}
+
+void TMainForm::CheckColorDepth()
+{
+    if (screen()->depth() < MinBitsPerPixel)
+        WarnDisplayChange();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    setFocus();
+    connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::CheckColorDepth, Qt::UniqueConnection);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (Card.EditMode == emNone)
+        Card.SetEditMode(emEditing);
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    const bool activation = event->type() == QEvent::ActivationChange;
+    if (activation && isActiveWindow())
+        setFocus();
+    else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        RunGuarded([this] { Playback.StopPlay(); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    RunGuarded([&] {
+        Playback.StopPlay();
+        event->setAccepted(CanCloseCard());
+    });
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowContextHelp();
+    } else if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        setFocus();
+        RunGuarded([this] { Card.EditMode == emPlaying ? Playback.StopPlay() : Playback.BannerPlay(); });
+    }
+}
+
+void TMainForm::mousePressEvent(QMouseEvent* event)
+{
+    // Only presses that no control took arrive here; those on the tool panels are not meant for the card.
+    const bool besideStage = StageScrollBox->rect().contains(StageScrollBox->mapFrom(this, event->pos()));
+    if (event->button() == Qt::LeftButton && besideStage)
+        RunGuarded([this] { Card.Deselect(); });
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* event)
+{
+    if (const QWidget* under = childAt(event->pos()); under == InfoText)
+        ShowHint(InfoBarHint);
+    else if (!under || qobject_cast<const TClearPanel*>(under))
+        ShowHint(WindowHint);
+}
+
+void TMainForm::ShowStage()
+{
+    StageScrollBox->PBoxStage->update();
+}
+
+void TMainForm::StageResized()
+{
+    StageScrollBox->ResizeStage();
+}
+
+void TMainForm::ScrollStage()
+{
+    StageScrollBox->ScrollStage();
+}
+
+std::optional<QPoint> TMainForm::PointerOnStage() const
+{
+    return StageScrollBox->PointerOnStage();
+}
+
+void TMainForm::ShowFrame(int frame)
+{
+    UpperToolPanel->ShowFrame(frame);
+}
+
+void TMainForm::ShowHint(int id)
+{
+    ShowHintText(InfoText, id);
+}
+
+void TMainForm::EditModeChanged()
+{
+    UpperToolPanel->FollowEditMode();
+    if (Card.EditMode == emPlaying) {
+        PlayTimer.start(Playback.MillisecondsToNextTick());
+    } else if (PlayTimer.isActive()) {
+        PlayTimer.stop();
+        ShowHint(WindowHint); // The info bar still says how to stop.
+    }
+}
+
+void TMainForm::FillSceneCmb()
+{
+    UpperToolPanel->FillSceneCmb();
+}
+
+void TMainForm::UpdatePropPanels()
+{
+    MainMenu->Refresh();
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "editor/OpenCard.h"
+#include "editor/Playback.h"
+#include "editor/StageMouse.h"
+#include "foundation/Settings.h"
+#include "tests/support/Cards.h"
+
+/// Remembers what a window would show.
+struct TRecordedView final : TCardView {
+    void ShowStage() override { ++StagesShown; }
+    std::optional<QPoint> PointerOnStage() const override { return Pointer; }
+    void ShowCaption(const QString& caption) override { Caption = caption; }
+    void ShowFrame(int frame) override { Frame = frame; }
+    void ShowHint(int id) override { Hint = id; }
+    void ShowPopup(const TPopupRequest& popup) override { Popups.push_back(popup); }
+
+    int StagesShown = 0;
+    std::optional<QPoint> Pointer;
+    QString Caption;
+    int Frame = 0;
+    int Hint = 0;
+    std::vector<TPopupRequest> Popups;
+};
+
+/// Answers every dialog as it is told to, and notes which were opened.
+struct TScriptedDialogs final : TCardDialogs {
+    bool EditMedia(TGfxItemBase& graphic) override
+    {
+        if (auto* text = dynamic_cast<TItemText*>(&graphic); text && Accept)
+            text->Lines = QStringList("Typed");
+        return Answer("media");
+    }
+    std::vector<TChosenMedium> ChooseMedia(TMediaKind) override
+    {
+        return Answer("magazine") ? Media : std::vector<TChosenMedium>();
+    }
+    bool ChooseBackground(QString& name) override
+    {
+        name = "ring";
+        return Answer("background");
+    }
+    bool ChooseColor(TColor& color) override
+    {
+        color = clBlue;
+        return Answer("color");
+    }
+    bool EditEvents(TItemBase&, TTimeActions* event) override { return Answer("event " + QString::number(event->Tick())); }
+
+    bool Answer(const QString& dialog)
+    {
+        Opened.append(dialog);
+        return Accept;
+    }
+
+    bool Accept = true;
+    std::vector<TChosenMedium> Media;
+    QStringList Opened;
+};
+
+/// A new card of 468 by 120 in the editor, without a window, on a clock that only the test moves.
+class TEditorTest : public TCardTest {
+protected:
+    TEditorTest()
+    {
+        Card.Dialogs.reset(Dialogs);
+        Card.ClearCard();
+        Card.SetEditMode(emEditing);
+        Playback.Clock = [this] { return Now; };
+    }
+
+    TItemBase* Select(TItemBase* item)
+    {
+        Card.SelectItem(item);
+        Card.SelPart = spPicture;
+        Card.UpdateStage();
+        return item;
+    }
+
+    /// Presses on the first point, moves through the others and lets go on the last.
+    void Gesture(const std::vector<QPoint>& points, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Mouse.MouseMove(points.front(), false);
+        Mouse.MouseDown(button, points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            Mouse.MouseMove(points[i], button == Qt::LeftButton);
+        Mouse.MouseUp(button, points.back());
+    }
+
+    void DoubleClick(QPoint point)
+    {
+        Gesture({point});
+        Mouse.DblClick();
+        Mouse.MouseDown(Qt::LeftButton, point, true);
+        Mouse.MouseUp(Qt::LeftButton, point);
+    }
+
+    void RunTicks(int ticks)
+    {
+        for (; ticks > 0; --ticks) {
+            Now += Settings::PlayTimer;
+            Playback.PlayTimerTimer();
+        }
+    }
+
+    QColor Shown(QPoint point) const { return Card.Painter.StageCanvas.pixelColor(point); }
+    /// The undo entries since the last time that they were taken.
+    std::vector<TUndoAction> TakeUndo() { return std::exchange(Card.UndoList, {}); }
+
+    TRecordedView View;
+    TScriptedDialogs* const Dialogs = new TScriptedDialogs;
+    TOpenCard Card{View};
+    TPlayback Playback{Card};
+    TStageMouse Mouse{Card, Playback};
+    qint64 Now = 1000;
+};
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum TUndoAction;

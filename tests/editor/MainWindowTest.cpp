@@ -1,0 +1,212 @@
+#include "editor/ui/Main.h"
+
+#include "editor/ui/StageView.h"
+#include "foundation/DataLists.h"
+#include "foundation/Hints.h"
+#include "foundation/Settings.h"
+#include "foundation/ui/Gadgets.h"
+#include "tests/support/Cards.h"
+#include "tests/support/Dialogs.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace {
+
+class MainWindow : public TCardTest {
+protected:
+    MainWindow() { Open(); }
+
+    void Open()
+    {
+        Form.reset();
+        Form = std::make_unique<TMainForm>();
+        WriteMedia();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Card().EditMode == emEditing; }));
+    }
+
+    template <class TControl = QWidget>
+    TControl* Find(const char* name) const
+    {
+        return Form->findChild<TControl*>(name);
+    }
+
+    TOpenCard& Card() const { return Form->Card; }
+    QWidget* Stage() const { return Find("PBoxStage"); }
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Form->windowHandle(), key, modifiers); }
+    void Screenshot(const char* name) { SaveScreenshot(Form->grab().toImage(), name); }
+
+    void ClickStage(QPoint point)
+    {
+        PressMouse(Stage(), point);
+        ReleaseMouse(Stage(), point);
+    }
+
+    /// An apple, a bird on a path with two events, and a text, on a meadow.
+    TItemBase* BuildBanner()
+    {
+        WriteLibraryMedia();
+        Card().CurStage->SetImageAndRedraw(Card().Magazine(mkImage).MagazineFolder, "meadow");
+        Place(MakeImage("apple", {{420, 80}}));
+        TItemBase* bird = Place(MakeAnim("bird", 6, {{50, 45}, {140, 140}, {220, 55}, {280, -5}, {360, 50}}));
+        Place(MakeText({"Fresh apples"}, {{300, 100}}));
+        Tint(At(bird, 18), clWhite);
+        Tint(At(bird, 60), clWhite);
+        Card().UpdateStage();
+        return bird;
+    }
+
+    std::unique_ptr<TMainForm> Form;
+};
+
+TEST_F(MainWindow, TheStageIsCentredAndScrollsWhenItDoesNotFit)
+{
+    EXPECT_EQ(Form->windowTitle(), "Vorlanes - Untitled: Scene 1");
+    auto* box = static_cast<TStageScrollBox*>(Find("StageScrollBox"));
+    EXPECT_EQ(Stage()->geometry(), QRect((box->width() - 468) / 2, (box->height() - 120) / 2, 468, 120));
+    Screenshot("main-window-new");
+
+    Form->resize(10, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->horizontalScrollBar()->maximum() > 0; }));
+    EXPECT_GE(box->height(), 150);
+    EXPECT_GE(Form->width(), Find("TopLeftPanel")->width() + Find("TopRightPanel")->width() + 5);
+    EXPECT_EQ(Stage()->x(), 20);
+
+    Card().SelectItem(Place(MakeImage("box", {{400, 50}})));
+    Card().MoveSelectedItem({60, 0});
+    EXPECT_TRUE(Stage()->visibleRegion().contains(QPoint(460, 50)));
+
+    // Scrolling asks for one redraw, and that redraw for no other.
+    EXPECT_TRUE(box->ScrollStageTimer.isActive());
+    QTest::qWait(200);
+    EXPECT_FALSE(box->ScrollStageTimer.isActive());
+}
+
+TEST_F(MainWindow, ThePlayButtonsStartAndStopRealTimePlay)
+{
+    BuildBanner();
+    Screenshot("main-window-still");
+    Click(Find("BtnPlayScene"));
+    EXPECT_TRUE(Find("BtnStopScene")->isVisible());
+    EXPECT_FALSE(Find("BtnPlayScene")->isVisible());
+    for (const char* name : {"BtnPlayBanner", "BtnFrameForward", "BtnAddItemText"})
+        EXPECT_TRUE(Find<TBmpButton>(name)->Dimmed()) << name;
+    EXPECT_FALSE(Find<QMenu>("MenuItem")->menuAction()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find<QLineEdit>("FrameNoMemo")->text().toInt() >= 25; }, 20'000));
+    Screenshot("main-window-playing");
+
+    Click(Find("BtnStopScene"));
+    EXPECT_EQ(Card().EditMode, emEditing);
+    EXPECT_GE(Card().CurFrame, 25);
+    EXPECT_FALSE(Find<TBmpButton>("BtnPlayBanner")->Dimmed());
+
+    Type(Qt::Key_Space);
+    EXPECT_TRUE(Find("BtnStopBanner")->isVisible());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Card().EditMode == emEditing; }));
+}
+
+TEST_F(MainWindow, FramesAreSteppedAndTyped)
+{
+    Click(Find("BtnFrameForward"));
+    Click(Find("BtnFrameForward"));
+    Click(Find("BtnFrameBack"));
+    EXPECT_EQ(Card().CurFrame, 1);
+    EXPECT_EQ(Find<QLabel>("InfoText")->text(), GetHintText(3170));
+
+    auto* field = Find<QLineEdit>("FrameNoMemo");
+    for (const char* typed : {"4x2", "1.5"}) {
+        Click(field);
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        Type(Qt::Key_Return);
+        EXPECT_EQ(Card().CurFrame, 42);
+        EXPECT_EQ(field->text(), "42");
+    }
+    EXPECT_EQ(Messages.Shown, QStringList("'1.5' is not a valid integer value"));
+}
+
+TEST_F(MainWindow, ShortcutsAndMenusReachTheCommands)
+{
+    Place(MakeImage());
+    ClickStage({50, 50});
+    for (const Qt::Key key : {Qt::Key_D, Qt::Key_C, Qt::Key_V})
+        Type(key, Qt::ControlModifier);
+    Type(Qt::Key_Delete);
+    EXPECT_EQ(Card().GetItemCount(), 2);
+
+    ClickStage({50, 50});
+    PressMouse(Find("StageScrollBox"), {5, 5});
+    ReleaseMouse(Find("StageScrollBox"), {5, 5});
+    EXPECT_EQ(Card().SelItem, nullptr);
+    EXPECT_FALSE(Find<QAction>("MenuEdit_Cut")->isEnabled());
+
+    Find<QAction>("MenuControls_NewScene")->trigger();
+    EXPECT_EQ(Find<QComboBox>("SceneCmb")->currentText(), "Scene 2");
+    emit Find<QMenu>("MenuControls")->aboutToShow();
+    Find<QMenu>("MenuControls_GotoScene")->actions().first()->trigger();
+    EXPECT_EQ(Form->windowTitle(), "Vorlanes - Untitled: Scene 1");
+}
+
+TEST_F(MainWindow, TheMouseDragsItemsAndDrawsPaths)
+{
+    TItemBase* bird = BuildBanner();
+    PressMouse(Stage(), {40, 45});
+    MoveMouse(Stage(), {50, 47});
+    ReleaseMouse(Stage(), {50, 47});
+    EXPECT_EQ(Card().SelItem, bird);
+    EXPECT_EQ(bird->Position, QPoint(60, 47));
+    Screenshot("main-window-selection");
+
+    ClickStage(bird->GetButtonsRect().TopLeft() + QPoint(10, 10));
+    Screenshot("main-window-prompt");
+    PressMouse(Stage(), {60, 47});
+    for (int x = 70; x <= 260; x += 10)
+        MoveMouse(Stage(), {x, 47 + (x - 60) * (260 - x) / 200});
+    EXPECT_EQ(Stage()->grab().toImage(), Card().Painter.StageCanvas);
+    Screenshot("main-window-stroke");
+    ReleaseMouse(Stage(), {260, 47});
+    EXPECT_EQ(bird->ControlPoints.back(), PackedPoint(260, 47));
+    EXPECT_EQ(Card().UndoList, std::vector({TUndoAction::MoveItem, TUndoAction::EditPath}));
+}
+
+TEST_F(MainWindow, ADoubleClickOnTheBackgroundOpensTheColorDialog)
+{
+    TModalUser user;
+    user.Script = [](QDialog& dialog) {
+        QColorDialog::setCustomColor(2, Qt::blue);
+        dynamic_cast<QColorDialog&>(dialog).setCurrentColor(Qt::red);
+        dialog.accept();
+    };
+    QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, Stage()->mapTo(Form.get(), QPoint(50, 50)));
+    EXPECT_EQ(Card().CurStage->Color, clRed);
+    EXPECT_EQ(CustomColors.at(2), "ColorC=FF0000");
+}
+
+TEST_F(MainWindow, ClosingAsksTheHookAndAMaximizedWindowRemembersItsNormalPlace)
+{
+    const QRect place(30, 40, 700, 500);
+    Form->setGeometry(place);
+    QTest::qWait(50);
+    Form->showMaximized();
+    QTest::qWait(50);
+
+    Form->CanCloseCard = [] { return false; };
+    Find<QAction>("MenuFile_Exit")->trigger();
+    EXPECT_TRUE(Form->isVisible());
+    Form->CanCloseCard = [] { return true; };
+    EXPECT_TRUE(Form->close());
+
+    Open();
+    EXPECT_EQ(Form->geometry(), place);
+}
+
+} // namespace
