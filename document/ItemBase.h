@@ -41,6 +41,13 @@ struct TItemHit {
     bool operator==(const TItemHit&) const = default;
 };
 
+/// One pass of a timed event, with the play time that its actions get.
+struct TFiring {
+    const TTimeActions* Event;
+    TFixedTime Time;
+};
+using TFirings = std::vector<TFiring>;
+
 enum TDrawMode { dmEditor = 0, dmPlay = 1, dmAlways = 2 };
 enum TEventSearch { esBefore = -1, esAt = 0, esAfter = 1 };
 
@@ -107,6 +114,8 @@ public:
 
     /// With `fire`, runs the events passed since the previous tick; without, replays all up to the tick.
     void FireTimeActions(int tick, bool fire);
+    /// What FireTimeActions would run, in its order.
+    TFirings DueEvents(int tick, bool fire) const;
     void FireUserEvents(int tick);
     void PlayActions(const TActionList& actions, TFixedTime time, bool fire);
     TActionList& GetUserEvents() const { return CurGraphic->UserEvents; }
@@ -241,9 +250,9 @@ private:
     TPathPlace PlaceFromEnd(qint64 distance) const;
     /// Selected, or added by a click on the selected item.
     bool IsSelectedOrAddedBySelected() const;
-    void FirePathEvents(int ticks, bool fire);
-    void ReplayCycle(qint64 cycle);
-    void FirePlainTimeEvents(int ticks, bool fire);
+    void AddPathEvents(TFirings& due, int ticks, bool fire) const;
+    void AddWholeCycle(TFirings& due, qint64 cycle) const;
+    void AddPlainTimeEvents(TFirings& due, int ticks, bool fire) const;
     bool SortTimeActions();
 };
 

@@ -8,28 +8,34 @@
 
 void TItemBase::FireTimeActions(int tick, bool fire)
 {
-    if (!OnStage || tick < Start)
-        return;
+    for (const TFiring& due : DueEvents(tick, fire))
+        due.Event->Fire(due.Time, fire);
+}
+
+TFirings TItemBase::DueEvents(int tick, bool fire) const
+{
+    TFirings due;
+    if (!OnStage || tick < Start || TimedEvents.IsEmpty())
+        return due;
     if (Travels())
-        FirePathEvents(tick - Start, fire);
+        AddPathEvents(due, tick - Start, fire);
     if (EventHorizon != MaxInt)
-        FirePlainTimeEvents(tick - Start, fire);
+        AddPlainTimeEvents(due, tick - Start, fire);
+    return due;
 }
 
 // An event belongs to a place on the path: it fires whenever the item passes it, in either direction.
-// Those from the horizon on are left to FirePlainTimeEvents. Stored cards depend on every comparison here.
-void TItemBase::FirePathEvents(int ticks, bool fire)
+// Those from the horizon on are left to AddPlainTimeEvents. Stored cards depend on every comparison here.
+void TItemBase::AddPathEvents(TFirings& due, int ticks, bool fire) const
 {
     const qint64 travelled = ticks * Step;
     const qint64 cycle = travelled / CycleLength;
     const bool finite = RepeatCount != Endless;
-    if (!fire && !TimedEvents.IsEmpty()) {
-        // Live play fires a finite path's events in its first cycle only.
-        for (qint64 finished = 0; finished < (finite ? std::min<qint64>(cycle, 1) : cycle); ++finished)
-            ReplayCycle(finished);
+    if (!fire) {
+        // Live play fires a finite path's events in its first cycle only, and never more than one cycle in a tick.
+        for (qint64 finished = 0; finished < std::min<qint64>(cycle, finite ? 1 : ticks); ++finished)
+            AddWholeCycle(due, finished);
     }
-    Cycle = ClampToInt(cycle);
-    Forward = RunsForward(cycle);
     if (finite && (travelled > CycleLength || (!fire && cycle > 0)))
         return;
 
@@ -40,10 +46,10 @@ void TItemBase::FirePathEvents(int ticks, bool fire)
     const TFixedTime cycleTime = TicksToTime(CycleLength / Step);
     const TFixedTime base = TicksToTime(Start) + cycle * cycleTime;
 
-    if (Forward) {
+    if (RunsForward(cycle)) {
         for (const auto& event : TimedEvents) {
             if (newCycle && PathType != adtReturn && event->Time > previous && event->Time < EventHorizon)
-                event->Fire(base - cycleTime + event->Time, fire);
+                due.push_back({event.get(), base - cycleTime + event->Time});
         }
         for (const auto& event : TimedEvents) {
             if (event->Time > now)
@@ -51,25 +57,25 @@ void TItemBase::FirePathEvents(int ticks, bool fire)
             const bool firedAtStart = fire && event->Time == 0 && ticks == 1 && Start == 0;
             const bool firedBefore = event->Time < previous || (event->Time > 0 && event->Time == previous);
             if (!firedAtStart && !firedBefore)
-                event->Fire(base + event->Time, fire);
+                due.push_back({event.get(), base + event->Time});
         }
     } else {
         for (const auto& event : TimedEvents | std::views::reverse) {
             if (!newCycle || event->Time < previous)
                 break;
             if (event->Time < EventHorizon)
-                event->Fire(base + cycleTime - event->Time, fire);
+                due.push_back({event.get(), base + cycleTime - event->Time});
         }
         for (const auto& event : TimedEvents | std::views::reverse) {
             if (event->Time < cycleTime - now)
                 break;
             if (event->Time < cycleTime - previous)
-                event->Fire(base + cycleTime - event->Time, fire);
+                due.push_back({event.get(), base + cycleTime - event->Time});
         }
     }
 }
 
-void TItemBase::ReplayCycle(qint64 cycle)
+void TItemBase::AddWholeCycle(TFirings& due, qint64 cycle) const
 {
     const TFixedTime cycleTime = TicksToTime(CycleLength / Step);
     const TFixedTime base = TicksToTime(Start) + cycle * cycleTime;
@@ -77,18 +83,18 @@ void TItemBase::ReplayCycle(qint64 cycle)
         for (const auto& event : TimedEvents) {
             if (event->Time >= EventHorizon)
                 break;
-            event->Fire(base + event->Time, false);
+            due.push_back({event.get(), base + event->Time});
         }
     } else {
         for (const auto& event : TimedEvents | std::views::reverse) {
             if (event->Time < EventHorizon)
-                event->Fire(base + cycleTime - event->Time, false);
+                due.push_back({event.get(), base + cycleTime - event->Time});
         }
     }
 }
 
 // Events of an item without a path, and those that lie beyond the end of its motion.
-void TItemBase::FirePlainTimeEvents(int ticks, bool fire)
+void TItemBase::AddPlainTimeEvents(TFirings& due, int ticks, bool fire) const
 {
     const TFixedTime now = TicksToTime(ticks);
     const TFixedTime previous = fire ? now - OneTick : 0;
@@ -98,7 +104,7 @@ void TItemBase::FirePlainTimeEvents(int ticks, bool fire)
         const bool firedAtStart = fire && event->Time == 0 && now > 0 && Start == 0;
         const bool firedBefore = event->Time < previous || (event->Time > 0 && event->Time == previous);
         if (!firedAtStart && !firedBefore && event->Time >= EventHorizon)
-            event->Fire(TicksToTime(Start) + event->Time, fire);
+            due.push_back({event.get(), TicksToTime(Start) + event->Time});
     }
 }
 

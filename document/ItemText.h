@@ -9,11 +9,11 @@ enum TAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
 enum TTextEffect {
     teBlink = 1,
-    teNervous = 2,     ///< Not offered.
-    teElastic = 4,     ///< "Bungee".
+    teNervous = 2, ///< Not offered.
+    teElastic = 4, ///< "Bungee".
     teTypeWriter = 8,
-    teShrink = 16,     ///< "Zoom".
-    TeTolaat = 32      ///< "Wave".
+    teShrink = 16, ///< "Zoom".
+    TeTolaat = 32  ///< "Wave".
 };
 Q_DECLARE_FLAGS(TTextEffects, TTextEffect)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TTextEffects)

@@ -5,36 +5,35 @@
 #include "document/SoundActions.h"
 #include "platform/Sound.h"
 
+#include <map>
 #include <ranges>
 
 void TPlayLoop::Start()
 {
-    Begin(0, true);
+    LoopingSoundAction = nullptr;
+    EnterScene();
+    GotoPendingScene();
 }
 
 void TPlayLoop::StartAt(int frame)
 {
-    Begin(frame, false);
-}
-
-void TPlayLoop::Begin(int frame, bool fromStart)
-{
     LoopingSoundAction = nullptr;
-    EnterScene(frame, fromStart);
-    GotoPendingScene();
+    PlayFrame = frame;
+    Card.PendingScene = nullptr;
+    RebuildFrame(Card, frame);
 }
 
-void TPlayLoop::EnterScene(int frame, bool fromStart)
+void TPlayLoop::EnterScene()
 {
-    PlayFrame = frame;
+    PlayFrame = 0;
     Card.PendingScene = nullptr;
     Card.CurStage->ResetPlayState();
     for (TItemBase* item : Card.CurItems()) {
-        item->Rewind(fromStart);
-        item->MoveToTime(frame);
+        item->Rewind(true);
+        item->MoveToTime(0);
     }
     for (TItemBase* item : Card.CurItems())
-        item->FireTimeActions(frame, fromStart);
+        item->FireTimeActions(0, true);
 }
 
 void TPlayLoop::Tick()
@@ -77,27 +76,31 @@ void TPlayLoop::GotoPendingScene()
     if (!Card.PendingScene)
         return;
     Card.SetScene(Card.PendingScene);
-    EnterScene(0, true);
+    EnterScene();
 }
 
 void RebuildFrame(TCardHost& card, int frame)
 {
     card.CurStage->ResetPlayState();
-    std::vector<TItemBase*> waiting = card.CurItems();
-    for (TItemBase* item : waiting)
+    std::vector<TItemBase*> offStage = card.CurItems();
+    for (TItemBase* item : offStage)
         item->Rewind(false);
 
-    // Replayed events bring further items on stage, whose own events the next pass replays.
-    for (;;) {
-        const auto appeared = std::ranges::stable_partition(waiting, [](TItemBase* item) { return !item->Visible; });
-        if (appeared.empty())
-            break;
-        for (TItemBase* item : appeared)
-            item->MoveToTime(frame);
-        for (TItemBase* item : appeared)
-            item->FireTimeActions(frame, false);
-        waiting.erase(appeared.begin(), appeared.end());
+    // Events are replayed in the order in which play meets them, by tick and then by layer: what one does depends on
+    // what other items' events did before. An item's own join the queue when it comes on stage.
+    std::multimap<std::pair<int, int>, TFiring> queue;
+    const auto enqueueWhenOnStage = [&](const TItemBase* item) {
+        for (const TFiring& due : item->DueEvents(frame, false))
+            queue.emplace(std::pair(WholeTicks(due.Time + OneTick - 1), card.CurScene->IndexOf(item)), due);
+        return item->OnStage;
+    };
+    std::erase_if(offStage, enqueueWhenOnStage);
+    while (!queue.empty()) {
+        const TFiring next = queue.extract(queue.begin()).mapped();
+        next.Event->Fire(next.Time, false);
+        std::erase_if(offStage, enqueueWhenOnStage);
     }
+
     for (TItemBase* item : card.CurItems())
         item->MoveToTime(frame);
 }

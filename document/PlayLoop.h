@@ -28,8 +28,7 @@ public:
     int PlayFrame = 0;
 
 private:
-    void Begin(int frame, bool fromStart);
-    void EnterScene(int frame, bool fromStart);
+    void EnterScene();
 
     TCardHost& Card;
 };

@@ -35,7 +35,6 @@ public:
     /// Whether commands may run: neither play nor the path editor has the stage.
     bool IsEditing() const { return EditMode != emPath && EditMode != emPlaying; }
 
-
     /// Brings the scene to the edited frame and draws it; does nothing during play.
     void UpdateStage() override;
     void RedrawBackground() override { Painter.RedrawBackground(); }

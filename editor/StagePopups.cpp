@@ -28,10 +28,10 @@ TPopupRequest ItemPopup(const TItemBase& item, QPoint at)
 
 TPopupRequest NodePopup(const TItemBase& item, int node, QPoint at)
 {
-    return {TPopupMenu::PopupBezier, at,
-            DisabledUnless(node % 2 == 1, {"PopupBezier_AddPoint"}) +
-                DisabledUnless(item.ControlPoints.front() != item.ControlPoints.back(),
-                               {"PopupBezier_StraightenPath"})};
+    return {
+        TPopupMenu::PopupBezier, at,
+        DisabledUnless(node % 2 == 1, {"PopupBezier_AddPoint"}) +
+            DisabledUnless(item.ControlPoints.front() != item.ControlPoints.back(), {"PopupBezier_StraightenPath"})};
 }
 
 } // namespace
@@ -63,6 +63,9 @@ TPopupRequest TimedEventsPopup(const TItemBase& item, int frame, QPoint at)
 {
     int tick = frame - item.Start;
     const QString key = item.FindTimeActionAt(tick) ? "PopupEvent_AddEventPoint" : "PopupEvent_AddEventPointNew";
-    return {TPopupMenu::PopupEvent, at, DisabledUnless(!item.TimedEvents.IsEmpty(), {"PopupEvent_EditEvents"}), {},
+    return {TPopupMenu::PopupEvent,
+            at,
+            DisabledUnless(!item.TimedEvents.IsEmpty(), {"PopupEvent_EditEvents"}),
+            {},
             LangStrings.GetText("MainForm." + key)};
 }

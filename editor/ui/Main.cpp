@@ -24,7 +24,6 @@
 namespace {
 
 constexpr TColor PanelColor = 0xCFCFCF;
-constexpr TColor PropPanelColor = 0x909090;
 constexpr TColor InfoTextColor = 0xC70703;
 constexpr int LowerPanelHeight = 180;
 constexpr int MinStageBoxHeight = 150;
@@ -62,6 +61,7 @@ TMainForm::TMainForm()
 {
     setObjectName("MainForm");
     setWindowTitle(ProductName);
+    setFont(InterfaceFont(12));
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -102,7 +102,6 @@ void TMainForm::BuildLayout()
     setMenuBar(MainMenu);
 
     auto* client = new TClearPanel(this);
-    client->setFont(InterfaceFont());
     FillWith(client, PanelColor);
     UpperToolPanel = new TUpperToolPanel(Card, Playback, client);
     StageScrollBox = new TStageScrollBox(Card, StageMouse, client);
@@ -123,9 +122,7 @@ QWidget* TMainForm::BuildLowerToolPanel()
     QWidget* lower = NewPanel(this, "LowerToolPanel");
     lower->setFixedHeight(LowerPanelHeight);
 
-    QWidget* properties = NewPanel(lower, "PropPanel");
-    properties->setGeometry(10, 5, 353, 60);
-    FillWith(properties, PropPanelColor);
+    NewPanel(lower, "PropPanel")->setGeometry(10, 5, 353, 60);
     QWidget* pathProperties = NewPanel(lower, "PathPropPanel");
     pathProperties->setFixedSize(218, 26);
     QWidget* cast = NewPanel(lower, "CastPanel");
@@ -203,6 +200,7 @@ void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     setFocus();
+    ShowHint(WindowHint);
     connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::CheckColorDepth, Qt::UniqueConnection);
 }
 

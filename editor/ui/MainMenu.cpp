@@ -29,6 +29,7 @@ QMenu* TMainMenu::AddMenu(QWidget* parent, const char* name, const QString& capt
 {
     auto* menu = new QMenu(caption, parent);
     menu->setObjectName(name);
+    menu->setAttribute(Qt::WA_WindowPropagation); // The window's font, which a language can set.
     parent->addAction(menu->menuAction());
     return menu;
 }
@@ -80,7 +81,8 @@ void TMainMenu::BuildItemMenu()
     const TCondition hasItem = bind_front(&TOpenCard::CanEditItem, &Card);
     QMenu* menu = AddMenu(this, "MenuItem", "&Item");
     QMenu* insert = AddMenu(menu, "MenuItem_Add", "&Insert");
-    AddEntry(insert, "MenuItem_Add_Animation", "&Animation", {"Ctrl+1"}, bind_front(&TOpenCard::InsertAnimItems, &Card));
+    AddEntry(insert, "MenuItem_Add_Animation", "&Animation", {"Ctrl+1"},
+             bind_front(&TOpenCard::InsertAnimItems, &Card));
     AddEntry(insert, "MenuItem_Add_Image", "&Image", {"Ctrl+2"}, bind_front(&TOpenCard::InsertImageItems, &Card));
     AddEntry(insert, "MenuItem_Add_Text", "&Text", {"Ctrl+3"}, bind_front(&TOpenCard::InsertTextItem, &Card));
     AddEntry(insert, "MenuItem_Add_Background", "&Background", {"Ctrl+4"},

@@ -119,6 +119,27 @@ TEST_F(Firing, ActionsOfLaterCyclesLeaveTheSameStateLiveAndRebuilt)
     }
 }
 
+TEST_F(Firing, ARebuildInterleavesTheEventsOfDifferentItemsAsPlayDoes)
+{
+    TItemBase* back = Place(MakeImage());
+    TItemBase* front = Place(MakeImage("ring"));
+    TItemBase* guest = Bring(At(back, 2), MakeAnim());
+    Tint(At(guest, 1), clRed); // Counts although the guest is hidden later.
+    Aim<TActionHideItem>(At(back, 6), guest);
+    Tint(At(guest, 5), clGreen); // Comes while it is hidden.
+    Aim<TActionShowItem>(At(front, 9), guest);
+    Aim<TActionHideItem>(At(back, 12), guest);
+    Tint(At(front, 14), clBlue);
+    Tint(At(back, 15), clNavy);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        PlayTo(frame);
+        const QString live = VisibleState();
+        RebuildFrame(Card, frame);
+        EXPECT_EQ(VisibleState(), live) << "frame " << frame;
+    }
+}
+
 TEST_F(Firing, TheLastGoToOfATickWinsAndTheNewSceneStartsAtFrameZero)
 {
     AddScene("Two");

@@ -17,15 +17,16 @@ TEST_F(ItemDrawing, TheModeAndThePlayStateDecideHowAnItemIsDrawn)
         bool OnStage, Visible, ShownAtFrame;
         const char* Looks; ///< Normal, blended or not at all: in the editor, in play, in the path editor.
     } cases[] = {
-        {adder, nullptr, true, true, false, "nnn"},     {adder, nullptr, true, false, false, "b-n"},
-        {timed, adder, false, false, false, "--n"},     {timed, timed, false, false, false, "b-n"},
-        {timed, nullptr, false, false, true, "n-n"},    {clicked, nullptr, true, true, false, "-nn"},
-        {clicked, adder, false, false, false, "n-n"},   {clicked, clicked, false, false, false, "n-n"},
+        {adder, nullptr, true, true, false, "nnn"},    {adder, nullptr, true, false, false, "b-n"},
+        {timed, adder, false, false, false, "--n"},    {timed, timed, false, false, false, "b-n"},
+        {timed, nullptr, false, false, true, "n-n"},   {clicked, nullptr, true, true, false, "-nn"},
+        {clicked, adder, false, false, false, "n-n"},  {clicked, clicked, false, false, false, "n-n"},
         {clicked, nullptr, false, false, true, "n-n"},
     };
     for (const auto& c : cases) {
         Card.SelItem = c.Selected;
-        std::tie(c.Item->OnStage, c.Item->Visible, c.Item->ShownAtFrame) = std::tie(c.OnStage, c.Visible, c.ShownAtFrame);
+        std::tie(c.Item->OnStage, c.Item->Visible, c.Item->ShownAtFrame) =
+            std::tie(c.OnStage, c.Visible, c.ShownAtFrame);
         std::string looks;
         for (const TDrawMode mode : {dmEditor, dmPlay, dmAlways})
             looks += !c.Item->DrawingStyle(mode) ? '-' : c.Item->DrawingStyle(mode) == dsFocus ? 'b' : 'n';
@@ -35,13 +36,16 @@ TEST_F(ItemDrawing, TheModeAndThePlayStateDecideHowAnItemIsDrawn)
 
 TEST_F(ItemDrawing, TheSideButtonsStayOnTheStageAndOffPathMarkersFollowThem)
 {
-    const std::pair<QPoint, QPoint> buttonsByPosition[] = {
-        {{100, 100}, {111, 90}}, {{385, 100}, {356, 90}}, {{100, 5}, {111, -5}},
-        {{100, 170}, {111, 140}}, {{100, 16}, {111, 10}}};
+    const std::pair<QPoint, QPoint> buttonsByPosition[] = {{{100, 100}, {111, 90}},
+                                                           {{385, 100}, {356, 90}},
+                                                           {{100, 5}, {111, -5}},
+                                                           {{100, 170}, {111, 140}},
+                                                           {{100, 16}, {111, 10}}};
     for (const auto& [position, buttons] : buttonsByPosition) {
         Card.CurStage->BorderVisible = position.y() == 16;
         Card.CurStage->BorderWidth = 10;
-        for (const TPointList& path : {TPointList{position}, TPointList{position, position, position + QPoint(0, 12)}}) {
+        for (const TPointList& path :
+             {TPointList{position}, TPointList{position, position, position + QPoint(0, 12)}}) {
             TItemBase* item = SetEnds(Place(MakeImage("ring", path)), adtPath, 0);
             At(item, 50);
             At(item, 60);

@@ -5,9 +5,19 @@ using Motion = TDocumentTest;
 
 TEST_F(Motion, SegmentsAreSampledInTwelveTruncatedSteps)
 {
-    EXPECT_EQ(SamplePath({{0, 0}, {50, 100}, {100, 0}}),
-              TPointList({{0, 0}, {8, 15}, {16, 27}, {25, 37}, {33, 44}, {41, 48}, {50, 50}, {58, 48}, {66, 44},
-                          {75, 37}, {83, 27}, {91, 15}, {100, 0}}));
+    EXPECT_EQ(SamplePath({{0, 0}, {50, 100}, {100, 0}}), TPointList({{0, 0},
+                                                                     {8, 15},
+                                                                     {16, 27},
+                                                                     {25, 37},
+                                                                     {33, 44},
+                                                                     {41, 48},
+                                                                     {50, 50},
+                                                                     {58, 48},
+                                                                     {66, 44},
+                                                                     {75, 37},
+                                                                     {83, 27},
+                                                                     {91, 15},
+                                                                     {100, 0}}));
 
     // With less precision some of these whole numbers come out one too small.
     const TPointList even = SamplePath({{0, 0}, {12, 0}, {24, 0}});

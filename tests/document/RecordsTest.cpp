@@ -8,7 +8,6 @@
 
 #include <QPainter>
 
-
 namespace {
 
 class Records : public TDocumentTest {
@@ -180,7 +179,8 @@ TEST_F(Records, StringsSurviveWhateverTheyBeginWith)
     GoTo(OnClick(item), " Intro");
     Play(OnClick(item), "'tis.wav");
     Silence(OnClick(item), "\tab");
-    Append<TActionGotoURL>(OnClick(item), [](auto& action) { std::tie(action.URL, action.Frame) = std::pair("'", " "); });
+    Append<TActionGotoURL>(OnClick(item),
+                           [](auto& action) { std::tie(action.URL, action.Frame) = std::pair("'", " "); });
     const QString before = SaveCard();
 
     SaveToFile();
@@ -289,13 +289,12 @@ TEST_F(Records, ASceneIsExportedWithItsStageAndADummyItem)
     Play(At(box, 2), "ping");
     TItemBase* walk = SetEnds(Bring(OnClick(box), MakeAnim()), adtReturn, TItemBase::Endless);
     AnimOf(walk).AnimTempoLoop = 1;
-    EXPECT_EQ(Record(*Card.CurScene, smExport),
-              "S|One|3351057|Item-1.gif|0|128|3|3|2|"
-              "G|NoName|0|5|1|-10|-5|50|-5|110|-5|-1|1|"
-              "2|2|1|A|6|1|0|Item0.au|"
-              "-1|1|A|2|0|0|0|G|walk|1|5|0|45|45|1|3|0|Item1.gif|0|0|10|10|4.1|"
-              "Item-1.gif|0|0|20|10|1|" +
-                  dummy.arg(2).arg("Item2"));
+    EXPECT_EQ(Record(*Card.CurScene, smExport), "S|One|3351057|Item-1.gif|0|128|3|3|2|"
+                                                "G|NoName|0|5|1|-10|-5|50|-5|110|-5|-1|1|"
+                                                "2|2|1|A|6|1|0|Item0.au|"
+                                                "-1|1|A|2|0|0|0|G|walk|1|5|0|45|45|1|3|0|Item1.gif|0|0|10|10|4.1|"
+                                                "Item-1.gif|0|0|20|10|1|" +
+                                                    dummy.arg(2).arg("Item2"));
     EXPECT_EQ(ExportImageNames,
               TExportNames({{"Image\\box", "Item-1"}, {"Animation\\walk", "Item1"}, {"Image\\Dummy", "Item2"}}));
     EXPECT_EQ(ExportSoundNames, TExportNames({{"ping", "Item0"}}));

@@ -92,7 +92,7 @@ TEST_F(Scene, ItemNumbersArePerMediumAndFreedOnesAreReused)
 
 TEST_F(Scene, ASceneIsLinkedWhenGoToActionsLeadThereFromTheFirst)
 {
-    const std::pair<const char*, QStringList> exits[] = {{"One", {"A"}},   {"A", {"B"}}, {"B", {"A"}},
+    const std::pair<const char*, QStringList> exits[] = {{"One", {"A"}},     {"A", {"B"}},      {"B", {"A"}},
                                                          {"Self", {"Self"}}, {"X", {"Y", "B"}}, {"Y", {"X"}}};
     for (const auto& [name, targets] : std::span(exits).subspan(1))
         AddScene(name);

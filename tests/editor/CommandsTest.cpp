@@ -154,9 +154,12 @@ TEST_F(Commands, TheOrderCommandsMoveTheSelectedItemThroughTheLayers)
     Place(MakeImage());
     Place(MakeImage());
     const std::tuple<void (TOpenCard::*)(), TUndoAction, const char*> steps[] = {
-        {&TOpenCard::LayerUp, LayerUp, "box2 box1* box3"},         {&TOpenCard::TopLayer, LayerTop, "box2 box3 box1*"},
-        {&TOpenCard::TopLayer, LayerTop, "box2 box3 box1*"},       {&TOpenCard::LayerDown, LayerDown, "box2 box1* box3"},
-        {&TOpenCard::BottomLayer, LayerBottom, "box1* box2 box3"}, {&TOpenCard::LayerDown, LayerDown, "box1* box2 box3"},
+        {&TOpenCard::LayerUp, LayerUp, "box2 box1* box3"},
+        {&TOpenCard::TopLayer, LayerTop, "box2 box3 box1*"},
+        {&TOpenCard::TopLayer, LayerTop, "box2 box3 box1*"},
+        {&TOpenCard::LayerDown, LayerDown, "box2 box1* box3"},
+        {&TOpenCard::BottomLayer, LayerBottom, "box1* box2 box3"},
+        {&TOpenCard::LayerDown, LayerDown, "box1* box2 box3"},
     };
     for (const auto& [command, undo, order] : steps) {
         (Card.*command)();

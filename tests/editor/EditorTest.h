@@ -45,7 +45,10 @@ struct TScriptedDialogs final : TCardDialogs {
         color = clBlue;
         return Answer("color");
     }
-    bool EditEvents(TItemBase&, TTimeActions* event) override { return Answer("event " + QString::number(event->Tick())); }
+    bool EditEvents(TItemBase&, TTimeActions* event) override
+    {
+        return Answer("event " + QString::number(event->Tick()));
+    }
 
     bool Answer(const QString& dialog)
     {

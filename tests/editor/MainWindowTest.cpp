@@ -39,7 +39,10 @@ protected:
 
     TOpenCard& Card() const { return Form->Card; }
     QWidget* Stage() const { return Find("PBoxStage"); }
-    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Form->windowHandle(), key, modifiers); }
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(Form->windowHandle(), key, modifiers);
+    }
     void Screenshot(const char* name) { SaveScreenshot(Form->grab().toImage(), name); }
 
     void ClickStage(QPoint point)

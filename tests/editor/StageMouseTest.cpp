@@ -113,11 +113,8 @@ TEST_F(StageMouse, ADraggedMarkerRetimesItsEventAndMergesOnlyWhenConfirmed)
         int Frame;
         bool Asks;
     } cases[] = {
-        {161, mrOk, {12, 37}, 12, false},
-        {203, mrOk, {21, 37}, 21, false},
-        {320, mrOk, {37, 45}, 45, false},
-        {281, mrCancel, {12, 37}, 12, true},
-        {281, mrOk, {37}, 37, true},
+        {161, mrOk, {12, 37}, 12, false},    {203, mrOk, {21, 37}, 21, false}, {320, mrOk, {37, 45}, 45, false},
+        {281, mrCancel, {12, 37}, 12, true}, {281, mrOk, {37}, 37, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);

@@ -40,8 +40,8 @@ protected:
 
 TEST_F(MediaLibrary, EverySpellingOfAReferenceFindsTheSameMedium)
 {
-    for (const char* reference : {"DeFlib/Image/Apple/O1S1C1", "deflib\\image\\apple\\o1s1c1.bmp",
-                                  "deflib/image\\apple/o1s1c1.BMP"}) {
+    for (const char* reference :
+         {"DeFlib/Image/Apple/O1S1C1", "deflib\\image\\apple\\o1s1c1.bmp", "deflib/image\\apple/o1s1c1.BMP"}) {
         EXPECT_TRUE(MediaExists(reference)) << reference;
         EXPECT_EQ(LoadMediaBitmap(reference).size(), QSize(3, 2)) << reference;
     }
@@ -64,7 +64,8 @@ TEST_F(MediaLibrary, AnAbsolutePathIsAFileWhateverItsCapitalsAndPoints)
 TEST_F(MediaLibrary, ADamagedIndexHidesOnlyItsDamagedLines)
 {
     WriteFile("hurt.rdf", "abcdef");
-    WriteFile("hurt.rif", "junk\nx;a;1\nlong;4;3\nback;-1;2\nhuge;1;9223372036854775807\nLOUD;0;1\ntwice;1;2\ntwice;3;3\n");
+    WriteFile("hurt.rif",
+              "junk\nx;a;1\nlong;4;3\nback;-1;2\nhuge;1;9223372036854775807\nLOUD;0;1\ntwice;1;2\ntwice;3;3\n");
     const TArchive archive(Root + "hurt");
     for (const char* name : {"junk", "x", "long", "back", "huge", "LOUD"})
         EXPECT_FALSE(archive.FindArchiveEntry(name)) << name;

@@ -70,7 +70,8 @@ TEST_F(Pictures, StripsAreCutIntoEqualFramesOrGiveThePlaceholder)
     const struct {
         const char* Name;
         int Asked, Frames, Width;
-    } cases[] = {{"strip", 3, 3, 33}, {"strip", 40, 40, 2}, {"strip", 0, 1, 100}, {"strip", 101, 1, 7}, {"gone", 3, 1, 7}};
+    } cases[] = {
+        {"strip", 3, 3, 33}, {"strip", 40, 40, 2}, {"strip", 0, 1, 100}, {"strip", 101, 1, 7}, {"gone", 3, 1, 7}};
     for (const auto& c : cases) {
         const TPooledBitmap strip = UseStrip(Root, c.Name, c.Asked);
         EXPECT_EQ(std::pair(strip->FrameCount(), strip->Width()), std::pair(c.Frames, c.Width)) << c.Asked;

@@ -8,7 +8,8 @@ using SharedServices = TProgramTest;
 
 TEST_F(SharedServices, HintsAreLookedUpByNumber)
 {
-    LoadInfoBar(WriteFile("Data/infobar.txt", "!1;comment;x\n\n  \nbad;x;y\n1;Play;Go; now\n2; ;Alone\n3;Short\n1;Late;x"));
+    LoadInfoBar(
+        WriteFile("Data/infobar.txt", "!1;comment;x\n\n  \nbad;x;y\n1;Play;Go; now\n2; ;Alone\n3;Short\n1;Late;x"));
     const std::pair<int, QString> cases[] = {{1, "Play - Go; now"}, {2, "Alone"}, {3, "Short"}, {4, ""}, {0, ""}};
     for (const auto& [id, text] : cases)
         EXPECT_EQ(GetHintText(id), text);

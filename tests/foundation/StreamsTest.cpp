@@ -46,9 +46,12 @@ TEST_F(Streams, EachFormHasItsOwnRuleForBlanksAndApostrophes)
     const struct {
         QString Line, FromFile, FromMemory;
     } cases[] = {
-        {"  text ", "text ", "  text "}, {"  ' a b '", " a b ", "  ' a b '"},
-        {"' a b '", " a b ", " a b "},   {"'unclosed", "unclose", "unclose"},
-        {" \t ", "", " \t "},            {"'", "", ""},
+        {"  text ", "text ", "  text "},
+        {"  ' a b '", " a b ", "  ' a b '"},
+        {"' a b '", " a b ", " a b "},
+        {"'unclosed", "unclose", "unclose"},
+        {" \t ", "", " \t "},
+        {"'", "", ""},
         {" \ttab", "\ttab", " \ttab"},
     };
     for (const auto& c : cases) {

@@ -9,8 +9,8 @@ using WorkFolder = TProgramTest;
 
 TEST_F(WorkFolder, CleanupTakesOnlyTheFoldersOfEndedRuns)
 {
-    const std::pair<QString, bool> staysByName[] = {{"Tmp1A", false},  {"tmpff0", false},  {"TmpLive", true},
-                                                    {"Tmp", true},     {"Tmp12345", true}, {"Tmp1A.bak", true},
+    const std::pair<QString, bool> staysByName[] = {{"Tmp1A", false}, {"tmpff0", false},  {"TmpLive", true},
+                                                    {"Tmp", true},    {"Tmp12345", true}, {"Tmp1A.bak", true},
                                                     {"Tmp0B", true}};
     for (const auto& [name, stays] : staysByName) {
         WriteFile(name + "/Temp", {});
