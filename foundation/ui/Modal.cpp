@@ -27,6 +27,8 @@ QWidget* FrontWindow()
 
 void Center(QDialog& dialog, const QRect& area, const QRect& screen)
 {
+    if (!dialog.testAttribute(Qt::WA_Resized))
+        dialog.adjustSize(); // Qt would do it only when showing the dialog, after it has been placed.
     QRect place = dialog.rect();
     place.moveCenter(area.center());
     dialog.move(std::max(screen.left(), std::min(place.left(), screen.right() + 1 - place.width())),
