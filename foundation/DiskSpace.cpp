@@ -5,16 +5,18 @@
 #include "foundation/Settings.h"
 
 #include <QDir>
-#include <QStorageInfo>
 
-#include <algorithm>
+#include <filesystem>
 
 qint64 MeasureFreeSpace(const QString& path)
 {
     QFileInfo existing(path);
     while (!existing.exists() && !existing.isRoot())
         existing.setFile(existing.absoluteDir().absolutePath());
-    return std::max<qint64>(0, QStorageInfo(existing.absoluteFilePath()).bytesAvailable());
+    // Not QStorageInfo, which finds nothing in a chroot because it goes by the list of mounts.
+    std::error_code failure;
+    const auto space = std::filesystem::space(existing.filesystemAbsoluteFilePath(), failure);
+    return failure ? 0 : static_cast<qint64>(space.available);
 }
 
 bool CheckDiskSpaceForSaving(const QString& path, const TFreeSpaceMeter& measure)
