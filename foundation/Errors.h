@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QFileDevice>
 
 #include <stdexcept>
 
@@ -14,6 +14,12 @@ public:
 class EInOutError : public EVorlanesError {
 public:
     using EVorlanesError::EVorlanesError;
+
+    /// "Cannot <verb> <file>", with the reason that the file gives.
+    EInOutError(const char* verb, const QFileDevice& file)
+        : EVorlanesError(QString("Cannot %1 %2: %3").arg(QLatin1String(verb), file.fileName(), file.errorString()))
+    {
+    }
 };
 
 /// A text is not the number it should be.

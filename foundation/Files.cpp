@@ -63,7 +63,7 @@ QByteArray ReadFileBytes(const QString& path)
     QFile file(MatchPathCase(path));
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
-        throw EInOutError(QString("Cannot read %1: %2").arg(path, file.errorString()));
+        throw EInOutError("read", file);
     return bytes;
 }
 
@@ -71,7 +71,7 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw EInOutError(QString("Cannot write %1: %2").arg(path, file.errorString()));
+        throw EInOutError("write", file);
 }
 
 QString DecodeStoredText(const QByteArray& bytes)

@@ -2,8 +2,7 @@
 
 #include "foundation/Files.h"
 #include "foundation/MediaLibrary.h"
-
-#include <QBuffer>
+#include "platform/ImagingKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +13,10 @@ namespace {
 QImage SavePicture(const QString& reference, const QString& fileName)
 {
     const QImage picture = LoadMediaBitmap(reference);
-    QBuffer bytes;
-    if (picture.isNull() || !picture.save(&bytes, "BMP"))
+    const QByteArray bytes = EncodeBmp(picture);
+    if (bytes.isEmpty())
         return {};
-    WriteFileBytes(fileName, bytes.data());
+    WriteFileBytes(fileName, bytes);
     return picture;
 }
 

@@ -100,7 +100,7 @@ void RestoreFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly) && !(WriteAll(file, bytes) && file.flush()))
-        throw EInOutError(QString("Cannot write %1: %2").arg(path, file.errorString()));
+        throw EInOutError("write", file);
 }
 
 } // namespace
@@ -117,7 +117,7 @@ bool UnpackFolder(const QString& packagePath, const QString& folder)
 {
     QFile package(packagePath);
     if (!package.open(QIODevice::ReadOnly))
-        throw EInOutError(QString("Cannot read %1: %2").arg(packagePath, package.errorString()));
+        throw EInOutError("read", package);
 
     const QByteArray tag = package.read(CurrentTag.size());
     while (package.bytesAvailable() >= HeaderSize) {

@@ -59,13 +59,13 @@ void TTextStrFile::OpenWrite()
 {
     Close();
     if (!File.open(QIODevice::WriteOnly))
-        FailWriting();
+        throw EInOutError("write", File);
 }
 
 void TTextStrFile::Close()
 {
     if (File.isOpen() && !File.flush())
-        FailWriting();
+        throw EInOutError("write", File);
     File.close();
 }
 
@@ -73,12 +73,7 @@ void TTextStrFile::WriteLn(const QString& indent, const QString& text)
 {
     const QByteArray line = (indent + text + "\r\n").toUtf8();
     if (File.write(line) != line.size())
-        FailWriting();
-}
-
-void TTextStrFile::FailWriting() const
-{
-    throw EInOutError(QString("Cannot write %1: %2").arg(File.fileName(), File.errorString()));
+        throw EInOutError("write", File);
 }
 
 int TTextStrFile::ReadInteger()

@@ -67,7 +67,6 @@ public:
 
 private:
     void WriteLn(const QString& indent, const QString& text) override;
-    [[noreturn]] void FailWriting() const;
 
     QFile File;
 };

@@ -1,5 +1,6 @@
 #include "platform/ImagingKit.h"
 
+#include <QBuffer>
 #include <QHash>
 
 #include <algorithm>
@@ -172,6 +173,12 @@ private:
 };
 
 } // namespace
+
+QByteArray EncodeBmp(const QImage& picture)
+{
+    QBuffer buffer;
+    return picture.save(&buffer, "BMP") ? buffer.data() : QByteArray();
+}
 
 QImage ReduceTo8Bits(const QImage& picture, QRgb transparent)
 {

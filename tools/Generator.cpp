@@ -2,9 +2,9 @@
 
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
+#include "platform/ImagingKit.h"
 #include "tools/ContactSheet.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -33,12 +33,12 @@ int RunGenerator(int argc, char** argv, const std::function<TNamedPictures(const
     return EXIT_SUCCESS;
 }
 
-QByteArray EncodeBmp(QImage picture)
+QByteArray EncodeShippedBmp(QImage picture)
 {
     if (picture.format() == QImage::Format_Indexed8)
         picture.setColorCount(256); // Qt stores a short palette's pixels in 4 bits.
-    QBuffer buffer;
-    if (!picture.save(&buffer, "BMP"))
+    const QByteArray bytes = EncodeBmp(picture);
+    if (bytes.isEmpty())
         throw EInOutError("Cannot store an empty picture");
-    return buffer.data();
+    return bytes;
 }

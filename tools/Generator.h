@@ -16,4 +16,4 @@ using TNamedPictures = std::vector<TNamedPicture>;
 int RunGenerator(int argc, char** argv, const std::function<TNamedPictures(const QString&)>& generate);
 
 /// The picture as a BMP file of its own depth: 8 bits when it has a palette, else 24.
-QByteArray EncodeBmp(QImage picture);
+QByteArray EncodeShippedBmp(QImage picture);

@@ -12,6 +12,7 @@
 #include "foundation/WorkFolder.h"
 #include "foundation/ui/ColorDialog.h"
 #include "foundation/ui/FormTexts.h"
+#include "foundation/ui/Gadgets.h"
 #include "foundation/ui/Help.h"
 
 #include <QBoxLayout>
@@ -153,9 +154,7 @@ QWidget* TMainForm::BuildInfoBar()
     InfoText->setTextFormat(Qt::PlainText);
     InfoText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     InfoText->setMouseTracking(true);
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, ToQColor(InfoTextColor));
-    InfoText->setPalette(palette);
+    SetTextColor(InfoText, InfoTextColor);
     auto* itemPanel = new QLabel(bar);
     itemPanel->setObjectName("ItemPanel");
 

@@ -7,6 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+void SetTextColor(QWidget* control, TColor color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(control->foregroundRole(), ToQColor(color));
+    control->setPalette(palette);
+}
+
 TBmpButton::TBmpButton(QWidget* parent) : QWidget(parent)
 {
     resize(10, 10);

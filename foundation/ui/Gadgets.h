@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+void SetTextColor(QWidget* control, TColor color);
+
 /// The program's picture button: one of four faces with an optional caption on it. It is a push button, one that stays
 /// down (`StayDown`), a toggle (`StayDown` and `ClickBackUp`) or a pop-up (`HideOnLeave`).
 ///

@@ -118,13 +118,6 @@ QImage TStdTavikForm::LoadStdBitmap(const QString& name)
     return LoadInterfaceBitmap("StdWin\\" + name);
 }
 
-void TStdTavikForm::SetTextColor(QWidget* control, TColor color)
-{
-    QPalette palette = control->palette();
-    palette.setColor(control->foregroundRole(), ToQColor(color));
-    control->setPalette(palette);
-}
-
 void TStdTavikForm::PaintBackground()
 {
     Background = NewBitmap(width(), height(), BackColor);

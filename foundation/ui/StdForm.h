@@ -58,7 +58,6 @@ protected:
 
     /// The interface picture of that name under "StdWin".
     static QImage LoadStdBitmap(const QString& name);
-    static void SetTextColor(QWidget* control, TColor color);
 
     /// A picture button with a drawn caption in the frame's colours, whose hint shows on the info line.
     TBmpButton* AddButton(const QString& name, const QString& caption);

@@ -21,7 +21,7 @@ protected:
     {
         Settings::InterfaceDir = Root;
         for (const auto& [name, color] : FaceColors)
-            WriteFile(name + ".bmp", BmpBytes(SolidPicture(60, 40, color)));
+            WriteFile(name + ".bmp", EncodeBmp(SolidPicture(60, 40, color)));
         Button->SetFaces("Face");
         Button->move(20, 20);
         Window.resize(200, 200);
@@ -220,7 +220,7 @@ TEST_F(BmpButton, FallsBackOnTheFacesItHas)
 
 TEST_F(BmpButton, TakesNewFacesAndTheirSizeOnlyWhenLoading)
 {
-    WriteFile("Other.bmp", BmpBytes(SolidPicture(25, 15, Qt::magenta)));
+    WriteFile("Other.bmp", EncodeBmp(SolidPicture(25, 15, Qt::magenta)));
     const std::weak_ptr<const QImage> oldFace = GetBitmapStream(Root, "Face", {});
     Button->BmpsOff = "Other";
     EXPECT_EQ(Face(), "Face");

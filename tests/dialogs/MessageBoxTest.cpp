@@ -47,7 +47,7 @@ protected:
 TEST_F(MessageBox, CaptionPicksThePicture)
 {
     Settings::InterfaceDir = Root;
-    WriteFile("StdWin/Message/Narrow.bmp", BmpBytes(SolidPicture(69, 60, Qt::red)));
+    WriteFile("StdWin/Message/Narrow.bmp", EncodeBmp(SolidPicture(69, 60, Qt::red)));
     const std::pair<QString, QString> cases[] = {
         {"Error", "Error"}, {"Warning", "Warning"}, {"Information", "Information"},     {"Confirm", "Confirm"},
         {"", "Error"},      {"Narrow", "Warning"},  {"Notification Message", "Warning"}};

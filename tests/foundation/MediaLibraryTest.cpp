@@ -14,12 +14,12 @@ class MediaLibrary : public TProgramTest {
 protected:
     MediaLibrary()
     {
-        WriteFile("image/Apple/O1S1C1.bmp", BmpBytes(SolidPicture(3, 2, Qt::red)));
+        WriteFile("image/Apple/O1S1C1.bmp", EncodeBmp(SolidPicture(3, 2, Qt::red)));
         WriteFile("image/apple/o2s1c1.bmp", "no picture");
-        WriteFile("image/apple.bmp", BmpBytes(SolidPicture(1, 1, Qt::red)));
+        WriteFile("image/apple.bmp", EncodeBmp(SolidPicture(1, 1, Qt::red)));
         WriteFile("image/applet/o1s1c1.bmp", "x");
-        WriteFile("anim/run.bmp", BmpBytes(SolidPicture(50, 7, Qt::blue)));
-        WriteFile("bkd/sky.bmp", BmpBytes(SolidPicture(4, 4, Qt::cyan)));
+        WriteFile("anim/run.bmp", EncodeBmp(SolidPicture(50, 7, Qt::blue)));
+        WriteFile("bkd/sky.bmp", EncodeBmp(SolidPicture(4, 4, Qt::cyan)));
         WriteFile("sound/pop.wav", Sound);
         WriteFile("gif/apple/o1s1c1.gif", "GIF89a");
         WriteFile("Media/readme", {});
@@ -53,7 +53,7 @@ TEST_F(MediaLibrary, EverySpellingOfAReferenceFindsTheSameMedium)
 
 TEST_F(MediaLibrary, AnAbsolutePathIsAFileWhateverItsCapitalsAndPoints)
 {
-    WriteFile(".local/Tmp1A/Image/Ball.bmp", BmpBytes(SolidPicture(5, 6, Qt::red)));
+    WriteFile(".local/Tmp1A/Image/Ball.bmp", EncodeBmp(SolidPicture(5, 6, Qt::red)));
     EXPECT_EQ(LoadMediaBitmap(Root + ".local/Tmp1A/Image/Ball").size(), QSize(5, 6));
     EXPECT_TRUE(MediaExists(Root + ".local/Tmp1A/image/BALL.bmp"));
     EXPECT_FALSE(MediaExists(Root + ".local/Tmp1A/Image/Bell"));

@@ -12,11 +12,11 @@ class Pictures : public TProgramTest {
 protected:
     Pictures()
     {
-        WriteFile("packed/StdWin/Ok.bmp", BmpBytes(SolidPicture(1, 1, Qt::red)));
+        WriteFile("packed/StdWin/Ok.bmp", EncodeBmp(SolidPicture(1, 1, Qt::red)));
         WriteFile("packed/StdWin/Broken.bmp", "no picture");
-        WriteFile("packed/dummy.bmp", BmpBytes(SolidPicture(7, 7, Qt::gray)));
-        WriteFile("Inter/StdWin/Ok.bmp", BmpBytes(SolidPicture(2, 2, Qt::red)));
-        WriteFile("Inter/stdwin/LOOSE.bmp", BmpBytes(SolidPicture(3, 3, Qt::red)));
+        WriteFile("packed/dummy.bmp", EncodeBmp(SolidPicture(7, 7, Qt::gray)));
+        WriteFile("Inter/StdWin/Ok.bmp", EncodeBmp(SolidPicture(2, 2, Qt::red)));
+        WriteFile("Inter/stdwin/LOOSE.bmp", EncodeBmp(SolidPicture(3, 3, Qt::red)));
         PackArchive(Root + "packed", Root + "Data/Inter");
         OpenResourceArchive(Root + "Data/Inter");
     }
@@ -66,7 +66,7 @@ TEST_F(Pictures, ThePoolSharesByExactNameAndFreesWithTheLastUserUnlessItKeeps)
 
 TEST_F(Pictures, StripsAreCutIntoEqualFramesOrGiveThePlaceholder)
 {
-    WriteFile("strip.bmp", BmpBytes(SolidPicture(100, 4, Qt::red)));
+    WriteFile("strip.bmp", EncodeBmp(SolidPicture(100, 4, Qt::red)));
     const struct {
         const char* Name;
         int Asked, Frames, Width;
@@ -80,7 +80,7 @@ TEST_F(Pictures, StripsAreCutIntoEqualFramesOrGiveThePlaceholder)
 
 TEST_F(Pictures, ACardCannotNameAPictureOutsideItsFolder)
 {
-    WriteFile("private.bmp", BmpBytes(SolidPicture(20, 20, Qt::red)));
+    WriteFile("private.bmp", EncodeBmp(SolidPicture(20, 20, Qt::red)));
     EXPECT_EQ(UsePicture(Root + "Data/", "../private")->Width(), 7);
     EXPECT_EQ(UseStrip(Root + "Data/", "../private", 1)->Width(), 7);
     EXPECT_EQ(UseLibraryPicture(Root + "private.bmp")->Width(), 7);

@@ -67,9 +67,9 @@ void TCardTest::WriteMedia()
     for (int frame = 0; frame < 4; ++frame)
         QPainter(&walk).fillRect(frame * 10, 0, 10, 10, QColor(frame * 50, 0, 100));
 
-    WriteFileBytes(WorkDir + "Image/box.bmp", BmpBytes(SolidPicture(20, 10, Qt::red)));
-    WriteFileBytes(WorkDir + "Image/ring.bmp", BmpBytes(ring));
-    WriteFileBytes(WorkDir + "Animation/walk.bmp", BmpBytes(walk));
+    WriteFileBytes(WorkDir + "Image/box.bmp", EncodeBmp(SolidPicture(20, 10, Qt::red)));
+    WriteFileBytes(WorkDir + "Image/ring.bmp", EncodeBmp(ring));
+    WriteFileBytes(WorkDir + "Animation/walk.bmp", EncodeBmp(walk));
 }
 
 void TCardTest::WriteLibraryMedia()

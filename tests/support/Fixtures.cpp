@@ -10,7 +10,6 @@
 #include "foundation/Startup.h"
 #include "foundation/WorkFolder.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -95,13 +94,6 @@ QString TProgramTest::WriteFile(const QString& name, const QByteArray& bytes) co
 QImage SolidPicture(int width, int height, const QColor& color)
 {
     return NewBitmap(width, height, FromQColor(color));
-}
-
-QByteArray BmpBytes(const QImage& picture)
-{
-    QBuffer buffer;
-    picture.save(&buffer, "BMP");
-    return buffer.data();
 }
 
 void SaveScreenshot(const QImage& picture, const QString& name)

@@ -2,6 +2,7 @@
 
 #include "foundation/Geometry.h"
 #include "foundation/Messages.h"
+#include "platform/ImagingKit.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -53,7 +54,6 @@ protected:
 };
 
 QImage SolidPicture(int width, int height, const QColor& color);
-QByteArray BmpBytes(const QImage& picture);
 
 /// Keeps the picture as <name>.png when VORLANES_SCREENSHOTS names a folder, for a person to look at.
 void SaveScreenshot(const QImage& picture, const QString& name);

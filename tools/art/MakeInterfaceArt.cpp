@@ -7,7 +7,7 @@ int main(int argc, char** argv)
         const TArtSet art = TArtArea::PaintAll();
         TArchiveBuilder archive;
         for (const auto& [name, picture] : art.Pictures)
-            archive.Add(name + ".bmp", EncodeBmp(picture));
+            archive.Add(name + ".bmp", EncodeShippedBmp(picture));
         archive.Pack(installation + "Data/Inter");
         return art.Pictures;
     });

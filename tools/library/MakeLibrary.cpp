@@ -30,14 +30,14 @@ public:
     void Add(const QString& name, const QImage& picture, int frames = 1)
     {
         const QImage reduced = Reduced(picture);
-        Media.Add(name + ".bmp", EncodeBmp(reduced));
+        Media.Add(name + ".bmp", EncodeShippedBmp(reduced));
         Gifs.Add(name + ".gif", EncodeGif(reduced, KeyColor.rgb()));
         AddPreview(name, picture, frames);
     }
 
     void AddPreview(const QString& name, const QImage& picture, int frames)
     {
-        Previews.Add(name + ".bmp", EncodeBmp(PaintPreview(picture, frames)));
+        Previews.Add(name + ".bmp", EncodeShippedBmp(PaintPreview(picture, frames)));
     }
 
     void Pack(const QString& installation, const QString& type) const
@@ -86,7 +86,7 @@ void WriteCursors(const QString& installation)
     TArchiveBuilder archive;
     QStringList list;
     for (const auto& [name, picture] : PaintCursors()) {
-        archive.Add(name + ".bmp", EncodeBmp(Reduced(picture)));
+        archive.Add(name + ".bmp", EncodeShippedBmp(Reduced(picture)));
         list.append(name + '\t' + QString::number(list.size()));
     }
     archive.Pack(installation + "Data/Cursors");
