@@ -5,6 +5,7 @@
 #include "editor/StagePainter.h"
 
 #include <functional>
+#include <optional>
 
 enum TEditMode {
     emNone = 0, ///< Until the window first paints.
@@ -78,6 +79,31 @@ public:
     void LayerUp() { MoveToLayer(TUndoAction::LayerUp, 1); }
     void LayerDown() { MoveToLayer(TUndoAction::LayerDown, -1); }
 
+    // Paths and events of the selected item (PathCommands.cpp).
+
+    /// Closes the control points into a loop, or opens a loop that was closed so; the caller takes the undo entry.
+    void SetAnimDirType(TAnimDirType newType);
+    /// One of the four path kinds of the menus: 0 closed loop, 1 repeat, 2 once, 3 back and forth.
+    void SetPathType(int number);
+    /// Leaves the item standing where it is now.
+    void RemovePath();
+    void ReverseSelectedItemPath();
+    void TrimSelectedItemPath();
+    void StraightenSelectedItemPath();
+    void SaveSelectedItemPath();
+    void LoadItemPath();
+    /// On the path node SelIndex.
+    void RemoveSelectedPoint();
+    /// On the path node SelIndex, which must be a handle.
+    void AddPointAtSelection();
+    /// Goes to the frame at which the item passes the node SelIndex.
+    void JumpToSelectedPoint();
+    void DeleteSelectedEvent();
+    void ToggleTimedEvents();
+    void SelectTimedEvent(int index);
+    /// Direction 0 later, 1 earlier, 8 ends the shift and merges; false without a selected event.
+    bool ShiftTimedEvent(int direction, int frames);
+
     TCardView& View;
     TStagePainter Painter{*this};
     TBezierForm BezierForm{Painter};
@@ -108,6 +134,15 @@ private:
     void DeleteSelectedItem();
     void MoveToLayer(TUndoAction action, int steps);
     QString UnusedSceneName() const;
+
+    /// Whether the control-point list is one that a path command may edit.
+    bool CanEditPath() const { return CanEditItem() && SelItem->HasPath(); }
+    /// Ends a shift of the selected event, asking before it merges.
+    bool CommitTimedEventShift();
+
+    /// Where the event of a shift was before the shift began, and which way it went last.
+    std::optional<int> ShiftStartTime;
+    int ShiftDirection = 0;
 
     /// The private clipboard; it holds an item when its mode is smCopy.
     TTextStrMem ClipStream;

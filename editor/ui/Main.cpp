@@ -17,6 +17,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -35,6 +36,18 @@ class TEditorDialogs final : public TCardDialogs {
 public:
     explicit TEditorDialogs(QWidget* window) : Window(window) {}
     bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
+    bool ChoosePathFile(bool forSaving, QString& file) override
+    {
+        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir,
+                           "Path File (*.pth)");
+        dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix("pth");
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        file = dialog.selectedFiles().first();
+        return true;
+    }
 
 private:
     QWidget* Window;
