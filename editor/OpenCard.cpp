@@ -38,6 +38,7 @@ void TOpenCard::ClearCard()
 
 void TOpenCard::SaveUndo(TUndoAction action)
 {
+    Modified = true;
     UndoList.push_back(action);
     if (std::ssize(UndoList) > Settings::UndoMaxCount)
         UndoList.erase(UndoList.begin());

@@ -2,6 +2,7 @@
 
 #include "document/CardHost.h"
 #include "editor/CardView.h"
+#include "editor/ProjectFiles.h"
 #include "editor/StagePainter.h"
 
 #include <functional>
@@ -104,6 +105,30 @@ public:
     /// Direction 0 later, 1 earlier, 8 ends the shift and merges; false without a selected event.
     bool ShiftTimedEvent(int direction, int frames);
 
+    // Files (ProjectFiles.cpp).
+
+    /// Makes a new untitled card in an emptied working folder.
+    void NewProject();
+    /// Opens the project file chosen in a dialog that starts in `folder`, or, without the dialog, the one that
+    /// `folder` names. True when the card was replaced; `folder` is then the project's folder. A project that cannot be
+    /// read is refused with a message, and the open card stays as it was.
+    bool OpenProject(QString& folder, bool showDialog);
+    /// Saves under the project's file, or asks for one. True when the project was written; a failed save keeps the
+    /// previous project file as it was.
+    bool SaveProject();
+    bool SaveProjectAs();
+    /// Asks whether to save the changes, when there are any. False keeps the card.
+    bool CanCloseCard();
+    // The commands New and Open, and the other ways in. Each asks about unsaved changes first.
+    void FileNew();
+    void FileOpen();
+    void OpenDroppedFile(const QString& name);
+    /// Opens a project named as the first of the program's arguments.
+    void AutoOpen(const QStringList& arguments);
+
+    std::unique_ptr<TProjectDialogs> ProjectDialogs = std::make_unique<TProjectDialogs>();
+    std::unique_ptr<TMagazineLists> MagazineLists = std::make_unique<TMagazineLists>();
+
     TCardView& View;
     TStagePainter Painter{*this};
     TBezierForm BezierForm{Painter};
@@ -134,6 +159,10 @@ private:
     void DeleteSelectedItem();
     void MoveToLayer(TUndoAction action, int steps);
     QString UnusedSceneName() const;
+    bool ReplaceCard(TTextStr& stream, const QString& staging, const QString& projectName);
+    /// Clears what belongs to the card that was open before, but keeps the scenes just read.
+    void TakeReadCard();
+    bool SaveTo(const QString& path);
 
     /// Whether the control-point list is one that a path command may edit.
     bool CanEditPath() const { return CanEditItem() && SelItem->HasPath(); }

@@ -1,6 +1,8 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/LogoUnit.h"
 #include "editor/ui/MainMenu.h"
+#include "editor/ui/ProjectDialogs.h"
 #include "editor/ui/StageView.h"
 #include "editor/ui/UpperToolPanel.h"
 #include "foundation/DataLists.h"
@@ -20,6 +22,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 #include <QWindow>
 
@@ -82,6 +85,9 @@ TMainForm::TMainForm()
     ResetWorkFolder();
     LoadCustomColors();
     Card.Dialogs = std::make_unique<TEditorDialogs>(this);
+    Card.ProjectDialogs = std::make_unique<TEditorProjectDialogs>(this);
+    CanCloseCard = [this] { return Card.CanCloseCard(); };
+    setAcceptDrops(true);
 
     BuildLayout();
     LocalizeForm(this);
@@ -211,6 +217,8 @@ void TMainForm::CheckColorDepth()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (LogoForm)
+        LogoForm->CloseSplash();
     setFocus();
     ShowHint(WindowHint);
     connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::CheckColorDepth, Qt::UniqueConnection);
@@ -266,6 +274,27 @@ void TMainForm::mouseMoveEvent(QMouseEvent* event)
         ShowHint(InfoBarHint);
     else if (!under || qobject_cast<const TClearPanel*>(under))
         ShowHint(WindowHint);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    // Once the drop has ended, so that the window system is not kept waiting by the loading.
+    QTimer::singleShot(0, this, [this, name = urls.first().toLocalFile()] {
+        RunGuarded([&] {
+            Playback.StopPlay();
+            Card.OpenDroppedFile(name);
+        });
+    });
 }
 
 void TMainForm::ShowStage()

@@ -19,7 +19,7 @@ TMainMenu::TMainMenu(TOpenCard& card, TPlayback& playback, QWidget* parent)
     : QMenuBar(parent), Card(card), Playback(playback)
 {
     setObjectName("MainMenu");
-    AddEntry(AddMenu(this, "MenuFile", "&File"), "MenuFile_Exit", "&Quit", {"Ctrl+Q"}, [this] { window()->close(); });
+    BuildFileMenu();
     BuildEditMenu();
     BuildControlsMenu();
     BuildItemMenu();
@@ -46,6 +46,18 @@ QAction* TMainMenu::AddEntry(QMenu* menu, const char* name, const QString& capti
     if (enabled)
         Conditions.emplace_back(entry, std::move(enabled));
     return entry;
+}
+
+void TMainMenu::BuildFileMenu()
+{
+    QMenu* menu = AddMenu(this, "MenuFile", "&File");
+    AddEntry(menu, "MenuFile_New", "&New", {"Ctrl+N"}, bind_front(&TOpenCard::FileNew, &Card));
+    AddEntry(menu, "MenuFile_Open", "&Open...", {"Ctrl+O"}, bind_front(&TOpenCard::FileOpen, &Card));
+    menu->addSeparator();
+    AddEntry(menu, "MenuFile_Save", "&Save", {"Ctrl+S"}, [this] { Card.SaveProject(); });
+    AddEntry(menu, "MenuFile_SaveAs", "Save &As...", {"Ctrl+Shift+S"}, [this] { Card.SaveProjectAs(); });
+    menu->addSeparator();
+    AddEntry(menu, "MenuFile_Exit", "&Quit", {"Ctrl+Q"}, [this] { window()->close(); });
 }
 
 void TMainMenu::BuildEditMenu()

@@ -22,6 +22,7 @@ private:
     static QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption);
     QAction* AddEntry(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                       TCommand command, TCondition enabled = {});
+    void BuildFileMenu();
     void BuildEditMenu();
     void BuildControlsMenu();
     void BuildItemMenu();
