@@ -71,6 +71,7 @@ TMainForm::TMainForm()
     Card.Dialogs = std::make_unique<TEditorDialogs>(this);
 
     BuildLayout();
+    SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
@@ -283,6 +284,11 @@ void TMainForm::ShowFrame(int frame)
 void TMainForm::ShowHint(int id)
 {
     ShowHintText(InfoText, id);
+}
+
+void TMainForm::ShowPopup(const TPopupRequest& request)
+{
+    MainMenu->ShowPopup(request, StageScrollBox->PBoxStage);
 }
 
 void TMainForm::EditModeChanged()
