@@ -4,6 +4,7 @@
 #include "editor/CardView.h"
 #include "editor/ProjectFiles.h"
 #include "editor/StagePainter.h"
+#include "editor/UndoUnit.h"
 
 #include <functional>
 #include <optional>
@@ -54,6 +55,32 @@ public:
     void GotoScene(int index);
     /// The name, marked when play cannot get there from the first scene.
     QString SceneTitle(const TScene* scene) const;
+
+    // Undo (UndoUnit.cpp).
+
+    /// Appends a snapshot of the card, as it is now, to the list.
+    void PushUndo(TUndoList& list, TUndoAction action, bool clearRedo);
+    /// Puts the card back as the newest entry of `from` has it, and keeps the card as it was in `to`.
+    /// When the entry cannot be read, it throws and leaves the card and the lists as they were.
+    void RestoreUndo(TUndoList& from, TUndoList& to);
+    void Undo() { RestoreUndo(UndoList, RedoList); }
+    void Redo() { RestoreUndo(RedoList, UndoList); }
+    bool CanUndo() const { return IsEditing() && !UndoList.IsEmpty(); }
+    bool CanRedo() const { return IsEditing() && !RedoList.IsEmpty(); }
+
+    // Menu commands (MenuCommands.cpp).
+
+    /// Moves the selected item's path so that it starts at the centre of the stage.
+    void CenterSelectedItem();
+    /// Mirrors the selected picture or animation.
+    void FlipSelectedItem();
+    /// Lets the user choose another medium or text for the selected item, or another picture for the background.
+    void ReplaceSelection();
+    /// Whether any scene has an item or a background picture.
+    bool HasPictures() const;
+    /// Only while the card has no pictures; else it warns. True when `choose` gave another colour, which is then
+    /// the transparent colour.
+    bool ChangeTransparentColor(const std::function<bool(TColor&)>& choose);
 
     // Items (ItemCommands.cpp).
 
@@ -146,10 +173,10 @@ public:
     /// Empty for a card that was never saved.
     QString ProjectFile;
 
-    /// The commands that ran since the card was cleared, oldest first, at most `UndoMaxCount`.
-    std::vector<TUndoAction> UndoList;
-    /// Called with each of them while the card is still as it was before.
-    std::function<void(TUndoAction)> OnSaveUndo;
+    /// The card before each of the latest commands, at most `UndoMaxCount`.
+    TUndoList UndoList;
+    /// The card before each of the latest undos; a new command empties it.
+    TUndoList RedoList;
 
 private:
     /// Ends showing the items as play left them.

@@ -90,6 +90,7 @@ TMainForm::TMainForm()
     setAcceptDrops(true);
 
     BuildLayout();
+    SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
@@ -325,6 +326,11 @@ void TMainForm::ShowFrame(int frame)
 void TMainForm::ShowHint(int id)
 {
     ShowHintText(InfoText, id);
+}
+
+void TMainForm::ShowPopup(const TPopupRequest& request)
+{
+    MainMenu->ShowPopup(request, StageScrollBox->PBoxStage);
 }
 
 void TMainForm::EditModeChanged()
