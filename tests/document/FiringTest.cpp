@@ -1,9 +1,13 @@
 #include "document/PlayLoop.h"
+#include "foundation/Settings.h"
 #include "tests/support/Cards.h"
 
 namespace {
 
 constexpr int Endless = TItemBase::Endless;
+
+/// 137 pixels: 27.4 ticks at speed 5.
+const TPointList NotWholePath = {{0, 0}, {68, 0}, {137, 0}};
 
 /// Notes the whole tick of every time that it is played with.
 class TProbe final : public TActionChangeColor {
@@ -29,41 +33,77 @@ protected:
 
 TEST_F(Firing, AnEventFiresOnceForEachPassBothLiveAndRebuilt)
 {
+    // A cycle of 137 pixels at speed 5 lasts 27.4 ticks: the cycles begin at ticks 0, 28, 55, 83, 110 and 137.
+    const TPointList& notWhole = NotWholePath;
     const struct {
         const char* What;
-        bool HasPath;
+        TPointList Path;
         TAnimDirType Type;
         int RepeatCount, EventTick;
-        std::vector<int> FiresAt; ///< Up to frame 80; a cycle has 24 ticks.
-        std::vector<int> Times = FiresAt;
+        std::vector<int> FiresAt; ///< Up to frame 120.
     } cases[] = {
-        {"no path, at the start", false, adtPath, Endless, 0, {0}},
-        {"no path", false, adtPath, Endless, 30, {30}},
-        {"cycle", true, adtPath, Endless, 5, {5, 29, 53, 77}},
-        {"cycle, at the start", true, adtPath, Endless, 0, {0, 25, 49, 73}, {0, 24, 48, 72}},
-        {"cycle, at the end", true, adtLoop, Endless, 24, {24, 48, 72}},
-        {"there and back", true, adtReturn, Endless, 5, {5, 43, 53}},
-        {"once", true, adtPath, 0, 5, {5}},
-        {"once, at the end", true, adtPath, 0, 24, {24}},
-        {"once, just beyond the end", true, adtPath, 0, 25, {25}},
-        {"once, beyond the end", true, adtPath, 0, 40, {40}},
+        {"no path, at the start", {{0, 0}}, adtPath, Endless, 0, {0}},
+        {"no path", {{0, 0}}, adtPath, Endless, 30, {30}},
+        {"cycle", StraightPath, adtPath, Endless, 5, {5, 29, 53, 77, 101}},
+        {"cycle, at the start", StraightPath, adtPath, Endless, 0, {0, 24, 48, 72, 96, 120}},
+        {"loop, at the end", StraightPath, adtLoop, Endless, 24, {24, 48, 72, 96, 120}},
+        {"there and back", StraightPath, adtReturn, Endless, 5, {5, 43, 53, 91, 101}},
+        {"there and back, at the start", StraightPath, adtReturn, Endless, 0, {0, 48, 96}},
+        {"there and back, next to the turn", StraightPath, adtReturn, Endless, 23, {23, 25, 71, 73, 119}},
+        {"there and back, at the turn", StraightPath, adtReturn, Endless, 24, {24, 72, 120}},
+        {"cycle, not whole", notWhole, adtPath, Endless, 5, {5, 33, 60, 88, 115}},
+        {"cycle, not whole, at the end", notWhole, adtPath, Endless, 27, {27, 55, 82, 110}},
+        {"loop, not whole, at the start", notWhole, adtLoop, Endless, 0, {0, 28, 55, 83, 110}},
+        {"there and back, not whole", notWhole, adtReturn, Endless, 14, {14, 41, 69, 96}},
+        {"there and back, not whole, at the start", notWhole, adtReturn, Endless, 0, {0, 55, 110}},
+        {"there and back, not whole, at the turn", notWhole, adtReturn, Endless, 27, {27, 82}},
+        {"once", StraightPath, adtPath, 0, 5, {5}},
+        {"once, at the end", StraightPath, adtPath, 0, 24, {24}},
+        {"once, just beyond the end", StraightPath, adtPath, 0, 25, {25}},
+        {"once, beyond the end", StraightPath, adtPath, 0, 40, {40}},
+        {"once, not whole, at the end", notWhole, adtPath, 0, 27, {27}},
+        {"once, not whole, just beyond the end", notWhole, adtPath, 0, 28, {28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        TItemBase* item = Place(MakeImage("box", c.HasPath ? StraightPath : TPointList{{0, 0}}));
+        TItemBase* item = Place(MakeImage("box", c.Path));
         TProbe* probe = Append<TProbe>(At(SetEnds(item, c.Type, c.RepeatCount), c.EventTick), [](TProbe&) {});
 
         std::vector<int> firedAt;
         for (Loop.Start();; Loop.Tick()) {
             firedAt.resize(probe->Times.size(), Loop.PlayFrame);
-            if (Loop.PlayFrame == 80)
+            if (Loop.PlayFrame == 120)
                 break;
         }
         EXPECT_EQ(firedAt, c.FiresAt);
-        EXPECT_EQ(std::exchange(probe->Times, {}), c.Times);
+        EXPECT_EQ(std::exchange(probe->Times, {}), c.FiresAt); // The actions get the tick at which they fire.
 
-        RebuildFrame(Card, 80);
-        EXPECT_EQ(probe->Times, c.Times);
+        RebuildFrame(Card, 120);
+        EXPECT_EQ(probe->Times, c.FiresAt);
+        Card.DeleteItem(item);
+    }
+}
+
+TEST_F(Firing, AnEventAtTheEndOfAOncePathStaysOnItAfterASpeedChange)
+{
+    // The event beyond the end keeps its place in time; a third of 40 ticks fires at the next whole tick.
+    const struct {
+        int From, To, LastTick, Beyond;
+    } cases[] = {{10, 20, 6, 20}, {5, 10, 13, 20}, {10, 30, 4, 14}, {5, 20, 6, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.From << " to " << c.To);
+        TItemBase* item = SetEnds(Place(MakeImage("box", NotWholePath)), adtPath, 0);
+        item->Speed = c.From;
+        item->Rewind(true);
+        const int end = item->GetEndTime() - Settings::ExtraFrames;
+        const TProbe* atEnd = Append<TProbe>(At(item, end), [](TProbe&) {});
+        const TProbe* beyond = Append<TProbe>(At(item, 40), [](TProbe&) {});
+        const TTimeActions* endEvent = item->FindTimeAction(end, esAt);
+        item->CurGraphic->SetPropertySpeed(c.To);
+        EXPECT_EQ(endEvent->Time, TicksToTime(c.LastTick));
+        PlayTo(60);
+        EXPECT_EQ(atEnd->Times, std::vector{c.LastTick});
+        EXPECT_EQ(beyond->Times, std::vector{c.Beyond});
         Card.DeleteItem(item);
     }
 }
