@@ -2,6 +2,8 @@
 #include "foundation/Settings.h"
 #include "tests/support/Cards.h"
 
+#include <span>
+
 namespace {
 
 constexpr int Endless = TItemBase::Endless;
@@ -105,6 +107,161 @@ TEST_F(Firing, AnEventAtTheEndOfAOncePathStaysOnItAfterASpeedChange)
         EXPECT_EQ(atEnd->Times, std::vector{c.LastTick});
         EXPECT_EQ(beyond->Times, std::vector{c.Beyond});
         Card.DeleteItem(item);
+    }
+}
+
+/// Notes each firing, with its owner's label, in a log that several share.
+class TLogProbe final : public TActionChangeColor {
+public:
+    using TActionChangeColor::TActionChangeColor;
+    QString Label;
+    std::vector<std::pair<QString, int>>* Log = nullptr;
+
+protected:
+    void Perform(int tick, bool) override { Log->emplace_back(Label, tick); }
+};
+
+/// Everything that play decides about the current scene. A graphic off stage keeps whatever it showed last.
+QString PlayState(const TCardHost& card)
+{
+    QString state =
+        QString::asprintf("#%06x%s", card.CurStage->CurrentColor, card.CurStage->ImageHidden ? " bare" : "");
+    for (const TItemBase* item : card.CurItems()) {
+        state += QString(" %1:%2,%3").arg(item->Name).arg(item->Position.x()).arg(item->Position.y());
+        state += QString::asprintf(" v%d o%d s%d @%d", item->Visible, item->OnStage, item->Stopped, item->Start);
+        if (!item->OnStage)
+            continue;
+        if (item->ClassDesc() == "Animation")
+            state += QString::asprintf(" /%d f%d:%d", AnimOf(item).CurFrame, item->FreezeTick, item->FreezeShift);
+        if (item->ClassDesc() == "Text") {
+            const TItemText& text = TextOf(item);
+            state +=
+                QString::asprintf(" #%06x t%d z%d b%d", text.Font.Color, text.TypePos, text.ZoomSize, text.BungeeStep);
+        }
+    }
+    return state;
+}
+
+TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
+{
+    const struct {
+        const char* What;
+        TPointList Path;
+        TAnimDirType Type;
+        int RepeatCount;
+        int Speed = 5, NewSpeed = 5;
+    } cases[] = {
+        {"cycle", StraightPath, adtPath, Endless},
+        {"cycle, not whole", NotWholePath, adtPath, Endless},
+        {"loop", StraightPath, adtLoop, Endless},
+        {"loop, not whole", NotWholePath, adtLoop, Endless},
+        {"there and back", StraightPath, adtReturn, Endless},
+        {"there and back, not whole", NotWholePath, adtReturn, Endless},
+        {"once", StraightPath, adtPath, 0},
+        {"once, not whole", NotWholePath, adtPath, 0},
+        {"once, faster", NotWholePath, adtPath, 0, 10, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Card.LogicalSetScene(AddScene(c.What));
+        std::vector<std::pair<QString, int>> log;
+        const auto probe = [&](TItemBase* item, int tick, const QString& label) -> TActionList& {
+            TActionList& actions = At(item, tick);
+            Append<TLogProbe>(actions, [&](TLogProbe& action) {
+                action.Label = label;
+                action.Log = &log;
+            });
+            return actions;
+        };
+        const auto travelling = [&](std::unique_ptr<TItemBase> made) {
+            made->Speed = c.Speed;
+            made->PathType = c.Type;
+            made->RepeatCount = c.RepeatCount;
+            made->Rewind(true);
+            return made;
+        };
+
+        TItemBase* walker = Place(MakeAnim());
+        TItemBase* runner = Place(travelling(MakeImage("ring", c.Path)));
+        const int turn = runner->GetEndTime() % Settings::ExtraFrames, middle = turn / 2;
+        // The guest comes after the runner, the early one before it: it fires its first events a round later.
+        TItemBase* guest = Bring(probe(runner, middle, "runner middle"), travelling(MakeAnim("walk", 4, c.Path)));
+        TItemBase* early = Bring(At(runner, middle), MakeImage("box"));
+        std::rotate(Card.CurItems().begin(), Card.CurItems().end() - 1, Card.CurItems().end());
+        TItemBase* text = Bring(probe(guest, middle, "guest middle"), MakeText({"Hi"}));
+        TextOf(text).Effects = teTypeWriter | teShrink;
+        TextOf(text).EffectsEnabled = true;
+
+        Tint(probe(runner, 0, "runner start"), clRed);
+        Aim<TActionStopAnim>(At(runner, middle), walker);
+        Aim<TActionContAnim>(probe(runner, turn - 1, "runner before the turn"), walker);
+        Aim<TActionHideItem>(probe(runner, turn, "runner at the turn"), walker);
+        Tint(At(runner, turn), clBlue);
+        Aim<TActionShowItem>(probe(runner, turn + 13, "runner beyond the end"), walker);
+        Tint(probe(guest, 0, "guest start"), clGreen);
+        Aim<TActionStopAnim>(At(guest, 0), guest);
+        Aim<TActionContAnim>(probe(guest, turn, "guest at the turn"), guest);
+        Tint(probe(early, 0, "early start"), clNavy);
+        Aim<TActionHideItem>(probe(early, 3, "early"), text);
+        Tint(probe(text, 0, "text start"), clSilver);
+        Aim<TActionShowItem>(At(text, 0), text);
+        runner->CurGraphic->SetPropertySpeed(c.NewSpeed);
+
+        std::vector<QString> played;
+        std::vector<size_t> firedBy;
+        for (Loop.Start(); Loop.PlayFrame < 400; Loop.Tick()) {
+            for (size_t i = firedBy.empty() ? 0 : firedBy.back(); i < log.size(); ++i)
+                ASSERT_EQ(log[i].second, Loop.PlayFrame) << log[i].first.toStdString();
+            played.push_back(PlayState(Card));
+            firedBy.push_back(log.size());
+        }
+        const auto fired = [&](const QString& label) {
+            return std::ranges::count(log, label, &decltype(log)::value_type::first);
+        };
+        EXPECT_EQ(fired("early start"), 1);
+        EXPECT_EQ(fired("text start"), 1);
+        EXPECT_GE(fired("guest start"), 1);
+
+        const auto playLog = log;
+        for (int frame = 0; frame < 400; ++frame) {
+            log.clear();
+            RebuildFrame(Card, frame);
+            ASSERT_EQ(PlayState(Card), played[frame]) << "frame " << frame;
+            ASSERT_TRUE(std::ranges::equal(log, std::span(playLog).first(firedBy[frame]))) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(Firing, AnItemBroughtOnStageFiresItsFirstEventsOnceAndAtOnce)
+{
+    const struct {
+        const char* What;
+        bool ByClick, BehindItsAdder;
+    } cases[] = {
+        {"in front of its adder", false, false}, {"behind its adder", false, true}, {"by a click", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Card.LogicalSetScene(AddScene(c.What));
+        TItemBase* adder = Place(MakeImage());
+        TItemBase* added = Bring(c.ByClick ? OnClick(adder) : At(adder, 6), MakeImage("ring", StraightPath));
+        if (c.BehindItsAdder)
+            std::rotate(Card.CurItems().begin(), Card.CurItems().end() - 1, Card.CurItems().end());
+        TProbe* first = Append<TProbe>(At(added, 0), [](TProbe&) {});
+        Play(At(added, 0), "hello");
+        Tint(At(added, 0), clRed);
+        const TProbe* next = Append<TProbe>(At(added, 2), [](TProbe&) {});
+        Tint(At(adder, 6), clBlue); // Comes before the new item's tint when that is behind.
+
+        PlayTo(6);
+        if (c.ByClick)
+            Loop.Click({50, 50});
+        EXPECT_EQ(Sounds.Heard, QStringList("play hello"));
+        EXPECT_EQ(Card.CurStage->CurrentColor, clRed);
+        while (Loop.PlayFrame < 20)
+            Loop.Tick();
+        EXPECT_EQ(first->Times, std::vector{6});
+        EXPECT_EQ(next->Times, std::vector{8});
+        Sounds.Heard.clear();
     }
 }
 
