@@ -138,6 +138,24 @@ TScene
     EXPECT_EQ(SaveToFile(), expected);
 }
 
+TEST_F(Records, AnItemBroughtByAnActionIsReadAfterItsCarrier)
+{
+    TItemBase* box = Place(MakeImage("box"));
+    const TItemBase* walk = Bring(At(box, 2), MakeAnim());
+    Aim<TActionHideItem>(OnClick(box), walk);
+    Place(MakeText({"Hi"}));
+    QString saved = SaveCard();
+    ASSERT_TRUE(saved.contains("TActionAddItem|0|TItemBase|1|"));
+    LoadCard(saved.replace("TActionAddItem|0|TItemBase|1|", "TActionAddItem|0|TItemBase|0|")); // Equal layers.
+
+    QStringList names;
+    for (const TItemBase* item : Card.CurScene->Items)
+        names.append(item->Name);
+    EXPECT_EQ(names, QStringList({"box", "walk", "Hi"}));
+    const auto* hide = static_cast<const TActionHideItem*>(OnClick(Card.GetItem(0))[0]);
+    EXPECT_EQ(hide->Target, Card.GetItem(1));
+}
+
 TEST_F(Records, ACopyKeepsThePathAndTheCursorButNoEvents)
 {
     TItemBase* box = Place(MakeImage("box", StraightPath));
