@@ -111,6 +111,10 @@ TEST_F(ProjectPackage, UnpackingSurvivesDamageAndStaysInsideItsFolder)
         {"links", tag + Entry("DoOr\\up", "2", "no") + Entry("trap", "2", "no") + good, true, onlyGood},
         {"missing folder", tag + Entry("Other\\x", "2", "no") + good, true, onlyGood},
         {"folder case", tag + Entry("image\\X.bmp", "2", "ok"), true, {{"target/Image/X.bmp", "ok"}}},
+        {"lock file",
+         tag + Entry("tEMP", "2", "no") + Entry(".\\Temp", "2", "no") + Entry("Image\\Temp", "2", "ok"),
+         true,
+         {{"target/Image/Temp", "ok"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
