@@ -25,6 +25,7 @@ void TOpenCard::ClearCard()
     HoverCursor = nullptr;
     ClipStream = TTextStrMem();
     UndoList.clear();
+    RedoList.clear();
     LoadTextDefaults();
 
     Scenes.ClearItems();
@@ -39,11 +40,7 @@ void TOpenCard::ClearCard()
 void TOpenCard::SaveUndo(TUndoAction action)
 {
     Modified = true;
-    UndoList.push_back(action);
-    if (std::ssize(UndoList) > Settings::UndoMaxCount)
-        UndoList.erase(UndoList.begin());
-    if (OnSaveUndo)
-        OnSaveUndo(action);
+    PushUndo(UndoList, action, true);
 }
 
 void TOpenCard::SetScene(TScene* scene)

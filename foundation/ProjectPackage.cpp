@@ -45,6 +45,9 @@ bool IsPackedFolder(const QFileInfo& folder)
 
 bool PackEntries(QIODevice& package, const QString& prefix, const QString& folder)
 {
+    // The iterator lists nothing of a folder it cannot open, which would pack an empty card.
+    if (const QFileInfo info(folder); !info.isDir() || !info.isReadable())
+        return false;
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();

@@ -6,7 +6,7 @@
 // ("Image\ball.bmp;1234;" padded with blanks) and the file's bytes.
 
 /// Packs the folder (with a trailing separator). Empty files, symbolic links and hidden or read-only subfolders are
-/// left out. False leaves the package file exactly as it was.
+/// left out. False (also for a folder that is missing or cannot be listed) leaves the package file exactly as it was.
 bool PackFolder(const QString& packagePath, const QString& folder);
 
 /// Restores the files into the folder (with a trailing separator). No subfolders are made, and entries that would

@@ -19,6 +19,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -38,6 +39,18 @@ class TEditorDialogs final : public TCardDialogs {
 public:
     explicit TEditorDialogs(QWidget* window) : Window(window) {}
     bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
+    bool ChoosePathFile(bool forSaving, QString& file) override
+    {
+        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir,
+                           "Path File (*.pth)");
+        dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix("pth");
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        file = dialog.selectedFiles().first();
+        return true;
+    }
 
 private:
     QWidget* Window;
@@ -77,6 +90,7 @@ TMainForm::TMainForm()
     setAcceptDrops(true);
 
     BuildLayout();
+    SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
@@ -312,6 +326,11 @@ void TMainForm::ShowFrame(int frame)
 void TMainForm::ShowHint(int id)
 {
     ShowHintText(InfoText, id);
+}
+
+void TMainForm::ShowPopup(const TPopupRequest& request)
+{
+    MainMenu->ShowPopup(request, StageScrollBox->PBoxStage);
 }
 
 void TMainForm::EditModeChanged()

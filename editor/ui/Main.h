@@ -53,11 +53,15 @@ private:
     void ShowCaption(const QString& caption) override { setWindowTitle(caption); }
     void ShowFrame(int frame) override;
     void ShowHint(int id) override;
+    void ShowPopup(const TPopupRequest& request) override;
     void EditModeChanged() override;
     void FillSceneCmb() override;
     void UpdatePropPanels() override;
 
+public:
     TMainMenu* MainMenu = nullptr;
+
+private:
     TUpperToolPanel* UpperToolPanel = nullptr;
     TStageScrollBox* StageScrollBox = nullptr;
     QLabel* InfoText = nullptr;
