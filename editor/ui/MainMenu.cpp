@@ -158,10 +158,9 @@ QAction* TMainMenu::AddEntry(QMenu* menu, const TEntry& spec)
     entry->setObjectName(spec.Name);
     entry->setShortcut(QKeySequence(spec.Shortcut));
     connect(entry, &QAction::triggered, this, [this, entry] { Run(entry); });
-    if (spec.Command)
-        Bindings.insert(entry, {spec.Command, spec.Enabled});
-    else
-        entry->setEnabled(false); // Until its command is bound.
+    // Without a command the entry stays dimmed until one is bound; its rule is there already.
+    Bindings.insert(entry, {spec.Command, spec.Enabled});
+    entry->setEnabled(false);
     return entry;
 }
 
@@ -171,6 +170,7 @@ QAction* TMainMenu::AddRadioEntry(QMenu* menu, const QString& caption, int tag)
     entry->setCheckable(true);
     entry->setData(tag);
     entry->setEnabled(false);
+    Bindings.insert(entry, {});
     if (!menu->actions().first()->actionGroup()) {
         auto* group = new QActionGroup(menu);
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -186,7 +186,11 @@ void TMainMenu::Bind(const QString& name, TCommand command, TCondition enabled)
     Q_ASSERT_X(entry, "TMainMenu::Bind", qPrintable(name));
     if (!entry)
         return;
-    Bindings.insert(entry, {entry->menu() ? TCommand() : std::move(command), std::move(enabled)});
+    TBinding& binding = Bindings[entry];
+    if (!entry->menu())
+        binding.Command = std::move(command);
+    if (enabled)
+        binding.Enabled = std::move(enabled);
     Refresh();
 }
 
@@ -196,8 +200,12 @@ void TMainMenu::BindValues(const QString& name, std::function<void(int)> command
     Q_ASSERT_X(generated, "TMainMenu::BindValues", qPrintable(name));
     if (!generated)
         return;
-    for (QAction* value : generated->actions())
-        Bindings.insert(value, {[command, value] { command(value->data().toInt()); }, enabled});
+    for (QAction* value : generated->actions()) {
+        TBinding& binding = Bindings[value];
+        binding.Command = [command, value] { command(value->data().toInt()); };
+        if (enabled)
+            binding.Enabled = enabled;
+    }
     Refresh();
 }
 
