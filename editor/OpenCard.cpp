@@ -39,6 +39,7 @@ void TOpenCard::ClearCard()
 
 void TOpenCard::SaveUndo(TUndoAction action)
 {
+    Modified = true;
     PushUndo(UndoList, action, true);
 }
 

@@ -2,10 +2,12 @@
 
 #include "document/CardHost.h"
 #include "editor/CardView.h"
+#include "editor/ProjectFiles.h"
 #include "editor/StagePainter.h"
 #include "editor/UndoUnit.h"
 
 #include <functional>
+#include <optional>
 
 enum TEditMode {
     emNone = 0, ///< Until the window first paints.
@@ -105,6 +107,55 @@ public:
     void LayerUp() { MoveToLayer(TUndoAction::LayerUp, 1); }
     void LayerDown() { MoveToLayer(TUndoAction::LayerDown, -1); }
 
+    // Paths and events of the selected item (PathCommands.cpp).
+
+    /// Closes the control points into a loop, or opens a loop that was closed so; the caller takes the undo entry.
+    void SetAnimDirType(TAnimDirType newType);
+    /// One of the four path kinds of the menus: 0 closed loop, 1 repeat, 2 once, 3 back and forth.
+    void SetPathType(int number);
+    /// Leaves the item standing where it is now.
+    void RemovePath();
+    void ReverseSelectedItemPath();
+    void TrimSelectedItemPath();
+    void StraightenSelectedItemPath();
+    void SaveSelectedItemPath();
+    void LoadItemPath();
+    /// On the path node SelIndex.
+    void RemoveSelectedPoint();
+    /// On the path node SelIndex, which must be a handle.
+    void AddPointAtSelection();
+    /// Goes to the frame at which the item passes the node SelIndex.
+    void JumpToSelectedPoint();
+    void DeleteSelectedEvent();
+    void ToggleTimedEvents();
+    void SelectTimedEvent(int index);
+    /// Direction 0 later, 1 earlier, 8 ends the shift and merges; false without a selected event.
+    bool ShiftTimedEvent(int direction, int frames);
+
+    // Files (ProjectFiles.cpp).
+
+    /// Makes a new untitled card in an emptied working folder.
+    void NewProject();
+    /// Opens the project file chosen in a dialog that starts in `folder`, or, without the dialog, the one that
+    /// `folder` names. True when the card was replaced; `folder` is then the project's folder. A project that cannot be
+    /// read is refused with a message, and the open card stays as it was.
+    bool OpenProject(QString& folder, bool showDialog);
+    /// Saves under the project's file, or asks for one. True when the project was written; a failed save keeps the
+    /// previous project file as it was.
+    bool SaveProject();
+    bool SaveProjectAs();
+    /// Asks whether to save the changes, when there are any. False keeps the card.
+    bool CanCloseCard();
+    // The commands New and Open, and the other ways in. Each asks about unsaved changes first.
+    void FileNew();
+    void FileOpen();
+    void OpenDroppedFile(const QString& name);
+    /// Opens a project named as the first of the program's arguments.
+    void AutoOpen(const QStringList& arguments);
+
+    std::unique_ptr<TProjectDialogs> ProjectDialogs = std::make_unique<TProjectDialogs>();
+    std::unique_ptr<TMagazineLists> MagazineLists = std::make_unique<TMagazineLists>();
+
     TCardView& View;
     TStagePainter Painter{*this};
     TBezierForm BezierForm{Painter};
@@ -135,6 +186,19 @@ private:
     void DeleteSelectedItem();
     void MoveToLayer(TUndoAction action, int steps);
     QString UnusedSceneName() const;
+    bool ReplaceCard(TTextStr& stream, const QString& staging, const QString& projectName);
+    /// Clears what belongs to the card that was open before, but keeps the scenes just read.
+    void TakeReadCard();
+    bool SaveTo(const QString& path);
+
+    /// Whether the control-point list is one that a path command may edit.
+    bool CanEditPath() const { return CanEditItem() && SelItem->HasPath(); }
+    /// Ends a shift of the selected event, asking before it merges.
+    bool CommitTimedEventShift();
+
+    /// Where the event of a shift was before the shift began, and which way it went last.
+    std::optional<int> ShiftStartTime;
+    int ShiftDirection = 0;
 
     /// The private clipboard; it holds an item when its mode is smCopy.
     TTextStrMem ClipStream;

@@ -239,11 +239,11 @@ bool TMainMenu::IsOffered(QAction* entry) const
 void TMainMenu::BuildFileMenu()
 {
     QMenu* menu = AddMenu(this, "MenuFile", "&File");
-    AddEntries(menu, {{"MenuFile_New", "&New", "Ctrl+N"},
-                      {"MenuFile_Open", "&Open...", "Ctrl+O"},
+    AddEntries(menu, {{"MenuFile_New", "&New", "Ctrl+N", [this] { Card.FileNew(); }},
+                      {"MenuFile_Open", "&Open...", "Ctrl+O", [this] { Card.FileOpen(); }},
                       {nullptr},
-                      {"MenuFile_Save", "&Save", "Ctrl+S"},
-                      {"MenuFile_SaveAs", "Save &As...", "Ctrl+Shift+S"},
+                      {"MenuFile_Save", "&Save", "Ctrl+S", [this] { Card.SaveProject(); }},
+                      {"MenuFile_SaveAs", "Save &As...", "Ctrl+Shift+S", [this] { Card.SaveProjectAs(); }},
                       {nullptr},
                       {"MenuFile_Import", "&Import Media...", "Ctrl+I"},
                       {nullptr},
