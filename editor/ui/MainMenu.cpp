@@ -9,6 +9,7 @@
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
+#include "foundation/ui/FormTexts.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -102,6 +103,13 @@ void CheckCaption(const QMenu* menu, const QString& caption)
 void CheckPosition(const QMenu* menu, int wanted)
 {
     CheckOnly(menu, [&](const QAction*, int position) { return position == wanted; });
+}
+
+/// A caption as the language gives it; messages would lose their trailing points.
+QString CaptionText(const QString& key, const QString& fallback)
+{
+    const TLangStringItem* item = LangStrings.Find(key);
+    return item ? ToDisplayText(item->Text) : fallback;
 }
 
 void FillCombo(QWidget* window, const char* name, const QStringList& texts)
@@ -341,7 +349,10 @@ void TMainMenu::BuildItemPropertyMenus(QMenu* menu)
     AddEntries(style, {{"MenuItem_Style_Bold", "&Bold"}, {"MenuItem_Style_Italic", "&Italic"}});
     for (QAction* entry : style->actions())
         entry->setCheckable(true);
-    AddEntry(menu, {"MenuItem_Color", "&Color...", "Ctrl+R"});
+    AddEntry(menu, {"MenuItem_Color", "&Color...", "Ctrl+R", {}, [this] {
+                        const QString kind = SelectedKind(Card);
+                        return kind != "Animation" && kind != "Image";
+                    }});
     QMenu* alignment = AddMenu(menu, "MenuItem_Alignment", "Ali&gnment", [this] { return !BackgroundSelected(Card); });
     AddEntries(alignment, {{"MenuItem_Alignment_Left", "&Left"},
                            {"MenuItem_Alignment_Center", "&Center"},
@@ -582,7 +593,6 @@ void TMainMenu::RefreshItemMenu()
     }
     for (int position = ieSeparator; position < ItemEntryCount; ++position)
         ItemEntries[position]->setVisible(mask & (1u << (position - ieSeparator)));
-    ItemEntries[ieColor]->setEnabled(Card.SelItem ? SelectedKind(Card) == "Text" : BackgroundSelected(Card));
     RefreshItemChecks();
 }
 
@@ -631,8 +641,8 @@ void TMainMenu::RefreshEventsMenu()
     const bool eventHere = item && item->FindTimeActionAt(tick);
     // The pop-up's text for an event that is there already, as a menu entry that opens a dialog.
     Entry("MenuEvents_EventPoint_AddTimedEvents")
-        ->setText(eventHere ? LangStrings.GetText("MainForm.PopupEvent_AddEventPoint") + "..."
-                            : LangStrings.GetText("MainForm.MenuEvents_EventPoint_AddTimedEvents"));
+        ->setText(eventHere ? CaptionText("MainForm.PopupEvent_AddEventPoint", "Add Timed Event") + "..."
+                            : CaptionText("MainForm.MenuEvents_EventPoint_AddTimedEvents", "New Timed Event..."));
     Entry("MenuEvents_ViewEventPointsonPath")->setChecked(Card.ShowTimedEvents);
 }
 
