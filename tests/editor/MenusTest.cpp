@@ -284,4 +284,118 @@ TEST_F(Menus, TheWindowsBoxesShowNoContextMenu)
         EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu) << box->objectName().toStdString();
 }
 
+/// The stage's pop-up menus, as a right click or a side button opens them.
+class StagePopups : public Menus {
+protected:
+    /// A bird on a path with a timed event over a meadow, with an apple beside it; the bird is selected.
+    TItemBase* BuildBanner()
+    {
+        WriteLibraryMedia();
+        Card().CurStage->SetImageAndRedraw(Card().Magazine(mkImage).MagazineFolder, "meadow");
+        Place(MakeImage("apple", {{420, 80}}));
+        TItemBase* bird = Place(MakeAnim("bird", 6, {{50, 45}, {140, 140}, {220, 55}, {280, -5}, {360, 50}}));
+        Tint(At(bird, 18), clWhite);
+        Card().UpdateStage();
+        ClickStage({60, 50});
+        return bird;
+    }
+
+    /// The first stage point where the selected item shows that part.
+    QPoint PointOf(TStagePart part) const
+    {
+        for (int y = 0; y < Card().GetStageHeight(); ++y) {
+            for (int x = 0; x < Card().GetStageWidth(); ++x) {
+                if (Form->StageMouse.HitTest({x, y}).Part == part)
+                    return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no part " << part;
+        return {};
+    }
+
+    void ClickStage(QPoint point, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        PressMouse(Stage(), point, button);
+        ReleaseMouse(Stage(), point, button);
+    }
+
+    /// The menu that shows, with the states of its entries.
+    QString ShownPopup(const char* screenshot)
+    {
+        QMenu* shown = nullptr;
+        for (const TPopupMenu kind :
+             {TPopupMenu::PopupItem, TPopupMenu::PopupBezier, TPopupMenu::PopupBkd, TPopupMenu::PopupInteraction,
+              TPopupMenu::PopupEvent, TPopupMenu::PopupEventPoint}) {
+            if (Menu().Popup(kind)->isVisible()) {
+                EXPECT_EQ(shown, nullptr);
+                shown = Menu().Popup(kind);
+            }
+        }
+        if (!shown)
+            return "none";
+        QStringList states = {shown->objectName()};
+        for (const QAction* entry : shown->actions())
+            states.append(entry->text() + (entry->isEnabled() ? "" : " (dimmed)"));
+        ScreenshotWithPopup(shown, screenshot);
+        shown->close();
+        return states.join(", ");
+    }
+};
+
+TEST_F(StagePopups, ARightClickOpensTheMenuOfWhatItHits)
+{
+    TItemBase* bird = BuildBanner();
+    ClickStage({60, 50}, Qt::RightButton);
+    EXPECT_EQ(ShownPopup("popup-item"), "PopupItem, Replace Animation, Remove, Duplicate, Order, Path Type, "
+                                        "Remove Path (dimmed), Center");
+
+    ClickStage(bird->ControlPoints.at(2), Qt::RightButton);
+    EXPECT_EQ(Card().SelPart, spPathNode);
+    EXPECT_EQ(ShownPopup("popup-path-node"), "PopupBezier, Jump Here (dimmed), Remove Point (dimmed), "
+                                             "Add Point (dimmed), Straighten Path (dimmed)");
+
+    ClickStage(PointOf(spPathMarker), Qt::RightButton);
+    EXPECT_EQ(ShownPopup("popup-event-marker"), "PopupEventPoint, Delete Event (dimmed)");
+
+    ClickStage({300, 110}, Qt::RightButton);
+    EXPECT_EQ(Card().SelItem, nullptr);
+    EXPECT_EQ(ShownPopup("popup-background"),
+              "PopupBkd, Replace Background, Change Color (dimmed), Remove, Play Scene");
+    Menu().Popup(TPopupMenu::PopupBkd)->actions().at(2)->trigger();
+    EXPECT_TRUE(Card().CurStage->ImageName.isEmpty());
+    ClickStage({300, 110}, Qt::RightButton);
+    EXPECT_EQ(ShownPopup("popup-background-plain"),
+              "PopupBkd, Replace Background, Change Color (dimmed), Remove (dimmed), Play Scene");
+}
+
+TEST_F(StagePopups, TheSideButtonsOpenTheEventMenus)
+{
+    BuildBanner();
+    ClickStage(PointOf(spUserEventsButton));
+    EXPECT_EQ(ShownPopup("popup-user-events"), "PopupInteraction, Add Click Event (dimmed), Edit User Events (dimmed)");
+    ClickStage(PointOf(spTimedEventsButton));
+    EXPECT_EQ(ShownPopup("popup-timed-events"), "PopupEvent, New Timed Event (dimmed), Edit Events (dimmed)");
+}
+
+TEST_F(StagePopups, TheItemMenusEntriesRunTheirCommands)
+{
+    TItemBase* bird = BuildBanner();
+    const PackedPoint start = bird->ControlPoints.front();
+    ClickStage({60, 50}, Qt::RightButton);
+    QMenu* popup = Menu().Popup(TPopupMenu::PopupItem);
+    Form->findChild<QAction*>("PopupItem_CenterItem")->trigger();
+    EXPECT_EQ(bird->ControlPoints.front(), PackedPoint(234, 60));
+    Form->findChild<QAction*>("PopupItem_Order_Back")->trigger();
+    EXPECT_EQ(Card().GetItem(0), bird);
+    Form->findChild<QAction*>("PopupItem_Duplicate")->trigger();
+    EXPECT_EQ(Card().GetItemCount(), 3);
+    popup->close();
+    EXPECT_EQ(Card().UndoList.Actions(),
+              std::vector({TUndoAction::MoveItem, TUndoAction::LayerBottom, TUndoAction::DuplicateItem}));
+    Card().Undo();
+    Card().Undo();
+    Card().Undo();
+    EXPECT_EQ(Card().GetItem(1)->ControlPoints.front(), start);
+}
+
 } // namespace
