@@ -2,6 +2,7 @@
 
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
+#include "editor/ui/ExportCommands.h"
 #include "foundation/Messages.h"
 
 #include <QTimer>
@@ -19,7 +20,11 @@ TMainMenu::TMainMenu(TOpenCard& card, TPlayback& playback, QWidget* parent)
     : QMenuBar(parent), Card(card), Playback(playback)
 {
     setObjectName("MainMenu");
-    AddEntry(AddMenu(this, "MenuFile", "&File"), "MenuFile_Exit", "&Quit", {"Ctrl+Q"}, [this] { window()->close(); });
+    QMenu* file = AddMenu(this, "MenuFile", "&File");
+    AddEntry(file, "MenuFile_Performance", "Estimated Performance...", {"Ctrl+Shift+E"},
+             [this] { ShowEstimatedPerformance(Card, window()); });
+    AddEntry(file, "MenuFile_Export", "&Export as HTML...", {"Ctrl+E"}, [this] { ExportAsHtml(Card, window()); });
+    AddEntry(file, "MenuFile_Exit", "&Quit", {"Ctrl+Q"}, [this] { window()->close(); });
     BuildEditMenu();
     BuildControlsMenu();
     BuildItemMenu();
