@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-packages.sh libgtest-dev libgmock-dev libbenchmark-dev sox sound-icons
+scripts/install-packages.sh libgtest-dev libgmock-dev libbenchmark-dev sox sound-icons imagemagick
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
     -DVORLANES_SANITIZE=ON -DVORLANES_WERROR=ON
 cmake --build build-test
