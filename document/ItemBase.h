@@ -103,6 +103,17 @@ public:
     /// Ends the path where the item stands.
     void TrimPath();
 
+    // Path files and whole-path operations (ItemPaths.cpp). Those that change the path take their undo entry.
+
+    /// Writes the path to a file that the user chooses; nothing for an item without control points.
+    void SavePath();
+    /// Replaces the path by one from a file that the user chooses, moved to start where the item's path starts.
+    /// False when no file was chosen. A damaged file throws and leaves the path as it was.
+    bool LoadPath();
+    void ReversePath();
+    /// One straight segment from the first point to the last.
+    void StraightenPath();
+
     /// Resets the play state. `fromStart` is false in the editor, which shows a selected click-added item.
     void Rewind(bool fromStart);
     void MoveToTime(int tick);

@@ -88,8 +88,6 @@ TEST_F(PathEditor, AStrokeContinuesThePathFromWhereTheItemStandsAndUndoGivesTheO
     const TPointList old = {{50, 20}, {110, 20}, {170, 20}};
     Card.SetCurTimeLine(16);
     Select(Place(MakeImage("box", old)));
-    QStringList snapshots;
-    Card.OnSaveUndo = [&](TUndoAction) { snapshots.append(SaveCard()); };
 
     ClickPathButton();
     Mouse.MouseMove({10, 10}, false);
@@ -98,8 +96,8 @@ TEST_F(PathEditor, AStrokeContinuesThePathFromWhereTheItemStandsAndUndoGivesTheO
     EXPECT_NEAR(x, 130, 1); // Samples are truncated.
     EXPECT_EQ(Card.SelItem->ControlPoints, TPointList({{50, 20}, {110, 20}, {x, 20}, {x, 60}, {x, 100}}));
 
-    ASSERT_EQ(snapshots.size(), 1);
-    LoadCard(snapshots.first());
+    ASSERT_EQ(Card.UndoList.Count(), 1);
+    Card.Undo();
     EXPECT_EQ(Card.GetItem(0)->ControlPoints, old);
 }
 

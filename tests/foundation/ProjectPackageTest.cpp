@@ -111,6 +111,10 @@ TEST_F(ProjectPackage, UnpackingSurvivesDamageAndStaysInsideItsFolder)
         {"links", tag + Entry("DoOr\\up", "2", "no") + Entry("trap", "2", "no") + good, true, onlyGood},
         {"missing folder", tag + Entry("Other\\x", "2", "no") + good, true, onlyGood},
         {"folder case", tag + Entry("image\\X.bmp", "2", "ok"), true, {{"target/Image/X.bmp", "ok"}}},
+        {"lock file",
+         tag + Entry("tEMP", "2", "no") + Entry(".\\Temp", "2", "no") + Entry("Image\\Temp", "2", "ok"),
+         true,
+         {{"target/Image/Temp", "ok"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -140,6 +144,23 @@ TEST_F(ProjectPackage, ASaveThatFailsHalfWayLeavesTheOldProjectAsItWas)
         EXPECT_EQ(FilesIn(Root + "Projects"), TFiles({{"card.tvk", "the only copy"}}));
     }
     EXPECT_FALSE(PackFolder(Root + "no such folder/card.tvk", Source));
+}
+
+TEST_F(ProjectPackage, AFolderThatCannotBeListedLeavesTheOldProjectAsItWas)
+{
+    WriteFile("Projects/card.tvk", "the only copy");
+    WriteFile("source/Card.dat", "card");
+    WriteFile("not a folder", "file");
+    QDir().mkpath(Source + "Image");
+    QFile::setPermissions(Source + "Image", QFile::WriteOwner | QFile::ExeOwner);
+    const bool canList = QFileInfo(Source + "Image").isReadable(); // Root lists every folder.
+    for (const QString& folder : {Root + "missing/", Root + "not a folder/", Source}) {
+        EXPECT_EQ(PackFolder(Package, folder), canList && folder == Source) << folder.toStdString();
+        if (!canList || folder != Source) {
+            EXPECT_EQ(FilesIn(Root + "Projects"), TFiles({{"card.tvk", "the only copy"}})) << folder.toStdString();
+        }
+    }
+    QFile::setPermissions(Source + "Image", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ProjectPackage, AnOpenThatDoesNotFitOnTheDiskIsNoSuccess)
