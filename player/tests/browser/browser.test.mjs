@@ -93,6 +93,9 @@ describe('the player in a browser', async () => {
   const damaged = path.join(folder, 'damaged');
   writeExport(damaged, { name: 'damaged', scenes: [{ items: [box('a', [[0, 0]])] }] }, {}, { classesDir });
   fs.writeFileSync(path.join(damaged, 'damaged.html'), fs.readFileSync(path.join(damaged, 'damaged.html'), 'utf8').replace('/ver970815;1;', '/ver970815;999999;'));
+  // The editor's export of a card with its frames, from the player_reference test.
+  const reference = process.env.VORLANES_PLAYER_REFERENCE && path.join(folder, 'reference');
+  if (reference) fs.cpSync(process.env.VORLANES_PLAYER_REFERENCE, reference, { recursive: true });
   let server;
   before(async () => (server = await serve(folder)));
   after(async () => {
@@ -177,6 +180,33 @@ describe('the player in a browser', async () => {
       [...document.querySelector('.vorlanes-player').vorlanesPlayer.pictures.values()].map((p) => p && p.naturalWidth));
     assert.deepEqual(loaded.sort(), [20, 20, 20, 40]);
     if (screenshots) await page.screenshot({ path: path.join(screenshots, 'player-from-disk.png') });
+    await page.close();
+  });
+
+  test('the canvas matches the editor\'s frames of the same ticks', { skip: skip || (!reference && 'no reference') }, async () => {
+    for (const file of fs.readdirSync(classesDir)) fs.copyFileSync(path.join(classesDir, file), path.join(reference, file));
+    const page = await browser.newPage();
+    await open(page, 'reference/banner.html');
+    const ticks = fs.readFileSync(path.join(reference, 'frames.txt'), 'utf8').trim().split('\n').map(Number);
+    for (const tick of ticks) {
+      const frame = await frameAt(page, tick);
+      const editor = await page.evaluate(async (file) => {
+        const picture = new Image();
+        picture.src = file;
+        await picture.decode();
+        const canvas = Object.assign(document.createElement('canvas'), { width: picture.width, height: picture.height });
+        const context = canvas.getContext('2d');
+        context.drawImage(picture, 0, 0);
+        return Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data);
+      }, `frame-${tick}.png`);
+      assert.equal(editor.length, frame.pixels.length);
+      let differing = 0;
+      for (let i = 0; i < editor.length; i += 4) {
+        if ([0, 1, 2].some((c) => Math.abs(editor[i + c] - frame.pixels[i + c]) > 8)) ++differing;
+      }
+      assert.ok(differing <= editor.length / 4 / 1000, `tick ${tick}: ${differing} pixels differ`);
+    }
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'player-reference.png') });
     await page.close();
   });
 
