@@ -63,10 +63,10 @@ int main(int argc, char** argv)
         FinalizeGlobals();
         return status;
     } catch (const EStartCheckFailed& failure) {
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()));
+        ShowStartFailure(failure.Status, QString::fromUtf8(failure.what()));
         return failure.Status;
     } catch (const std::exception& failure) {
-        ShowPlainMessage(QString::fromUtf8(failure.what()));
+        ShowStartFailure(esStartFailed, QString::fromUtf8(failure.what()));
         return esStartFailed;
     }
 }
