@@ -9,6 +9,7 @@
 #include "foundation/Startup.h"
 #include "foundation/WorkFolder.h"
 #include "foundation/ui/MessageBoxes.h"
+#include "media/SoundLibrary.h"
 #include "platform/SystemSound.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ std::unique_ptr<TMainForm> Start(std::unique_ptr<TLogoForm>& splash)
     CheckDiskSpaceForRun(programDir);
     CheckDataFiles();
     LoadMediaIndexes();
+    LoadSoundLibraryList();
 
     ItemObjectsInit();
     RegisterActionClasses();
