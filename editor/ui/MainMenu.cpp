@@ -6,9 +6,11 @@
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
 #include "editor/PropertyTables.h"
+#include "editor/ui/ExportCommands.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
+#include "foundation/ui/FormTexts.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -104,6 +106,13 @@ void CheckPosition(const QMenu* menu, int wanted)
     CheckOnly(menu, [&](const QAction*, int position) { return position == wanted; });
 }
 
+/// A caption as the language gives it; messages would lose their trailing points.
+QString CaptionText(const QString& key, const QString& fallback)
+{
+    const TLangStringItem* item = LangStrings.Find(key);
+    return item ? ToDisplayText(item->Text) : fallback;
+}
+
 void FillCombo(QWidget* window, const char* name, const QStringList& texts)
 {
     if (auto* combo = window->findChild<QComboBox*>(name)) {
@@ -158,10 +167,9 @@ QAction* TMainMenu::AddEntry(QMenu* menu, const TEntry& spec)
     entry->setObjectName(spec.Name);
     entry->setShortcut(QKeySequence(spec.Shortcut));
     connect(entry, &QAction::triggered, this, [this, entry] { Run(entry); });
-    if (spec.Command)
-        Bindings.insert(entry, {spec.Command, spec.Enabled});
-    else
-        entry->setEnabled(false); // Until its command is bound.
+    // Without a command the entry stays dimmed until one is bound; its rule is there already.
+    Bindings.insert(entry, {spec.Command, spec.Enabled});
+    entry->setEnabled(false);
     return entry;
 }
 
@@ -171,6 +179,7 @@ QAction* TMainMenu::AddRadioEntry(QMenu* menu, const QString& caption, int tag)
     entry->setCheckable(true);
     entry->setData(tag);
     entry->setEnabled(false);
+    Bindings.insert(entry, {});
     if (!menu->actions().first()->actionGroup()) {
         auto* group = new QActionGroup(menu);
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -186,7 +195,11 @@ void TMainMenu::Bind(const QString& name, TCommand command, TCondition enabled)
     Q_ASSERT_X(entry, "TMainMenu::Bind", qPrintable(name));
     if (!entry)
         return;
-    Bindings.insert(entry, {entry->menu() ? TCommand() : std::move(command), std::move(enabled)});
+    TBinding& binding = Bindings[entry];
+    if (!entry->menu())
+        binding.Command = std::move(command);
+    if (enabled)
+        binding.Enabled = std::move(enabled);
     Refresh();
 }
 
@@ -196,8 +209,12 @@ void TMainMenu::BindValues(const QString& name, std::function<void(int)> command
     Q_ASSERT_X(generated, "TMainMenu::BindValues", qPrintable(name));
     if (!generated)
         return;
-    for (QAction* value : generated->actions())
-        Bindings.insert(value, {[command, value] { command(value->data().toInt()); }, enabled});
+    for (QAction* value : generated->actions()) {
+        TBinding& binding = Bindings[value];
+        binding.Command = [command, value] { command(value->data().toInt()); };
+        if (enabled)
+            binding.Enabled = enabled;
+    }
     Refresh();
 }
 
@@ -242,8 +259,9 @@ void TMainMenu::BuildFileMenu()
                       {"MenuFile_ExportStage", "Take Snapshot...", "F12"},
                       {nullptr},
                       {"MenuFile_Preview", "Pre&view in Browser...", "Ctrl+Shift+P"},
-                      {"MenuFile_Performance", "Estimated Performance...", "Ctrl+Shift+E"},
-                      {"MenuFile_Export", "&Export as HTML...", "Ctrl+E"},
+                      {"MenuFile_Performance", "Estimated Performance...", "Ctrl+Shift+E",
+                       [this] { ShowEstimatedPerformance(Card, window()); }},
+                      {"MenuFile_Export", "&Export as HTML...", "Ctrl+E", [this] { ExportAsHtml(Card, window()); }},
                       {nullptr},
                       {"MenuFile_Exit", "&Quit", "Ctrl+Q", [this] { window()->close(); }}});
 }
@@ -333,7 +351,10 @@ void TMainMenu::BuildItemPropertyMenus(QMenu* menu)
     AddEntries(style, {{"MenuItem_Style_Bold", "&Bold"}, {"MenuItem_Style_Italic", "&Italic"}});
     for (QAction* entry : style->actions())
         entry->setCheckable(true);
-    AddEntry(menu, {"MenuItem_Color", "&Color...", "Ctrl+R"});
+    AddEntry(menu, {"MenuItem_Color", "&Color...", "Ctrl+R", {}, [this] {
+                        const QString kind = SelectedKind(Card);
+                        return kind != "Animation" && kind != "Image";
+                    }});
     QMenu* alignment = AddMenu(menu, "MenuItem_Alignment", "Ali&gnment", [this] { return !BackgroundSelected(Card); });
     AddEntries(alignment, {{"MenuItem_Alignment_Left", "&Left"},
                            {"MenuItem_Alignment_Center", "&Center"},
@@ -574,7 +595,6 @@ void TMainMenu::RefreshItemMenu()
     }
     for (int position = ieSeparator; position < ItemEntryCount; ++position)
         ItemEntries[position]->setVisible(mask & (1u << (position - ieSeparator)));
-    ItemEntries[ieColor]->setEnabled(Card.SelItem ? SelectedKind(Card) == "Text" : BackgroundSelected(Card));
     RefreshItemChecks();
 }
 
@@ -623,8 +643,8 @@ void TMainMenu::RefreshEventsMenu()
     const bool eventHere = item && item->FindTimeActionAt(tick);
     // The pop-up's text for an event that is there already, as a menu entry that opens a dialog.
     Entry("MenuEvents_EventPoint_AddTimedEvents")
-        ->setText(eventHere ? LangStrings.GetText("MainForm.PopupEvent_AddEventPoint") + "..."
-                            : LangStrings.GetText("MainForm.MenuEvents_EventPoint_AddTimedEvents"));
+        ->setText(eventHere ? CaptionText("MainForm.PopupEvent_AddEventPoint", "Add Timed Event") + "..."
+                            : CaptionText("MainForm.MenuEvents_EventPoint_AddTimedEvents", "New Timed Event..."));
     Entry("MenuEvents_ViewEventPointsonPath")->setChecked(Card.ShowTimedEvents);
 }
 

@@ -113,6 +113,24 @@ TScene
     EXPECT_EQ(SaveToFile(), expected);
 }
 
+TEST_F(Records, AnItemBroughtByAnActionIsReadAfterItsCarrier)
+{
+    TItemBase* box = Place(MakeImage("box"));
+    const TItemBase* walk = Bring(At(box, 2), MakeAnim());
+    Aim<TActionHideItem>(OnClick(box), walk);
+    Place(MakeText({"Hi"}));
+    QString saved = SaveCard();
+    ASSERT_TRUE(saved.contains("TActionAddItem|0|TItemBase|1|"));
+    LoadCard(saved.replace("TActionAddItem|0|TItemBase|1|", "TActionAddItem|0|TItemBase|0|")); // Equal layers.
+
+    QStringList names;
+    for (const TItemBase* item : Card.CurScene->Items)
+        names.append(item->Name);
+    EXPECT_EQ(names, QStringList({"box", "walk", "Hi"}));
+    const auto* hide = static_cast<const TActionHideItem*>(OnClick(Card.GetItem(0))[0]);
+    EXPECT_EQ(hide->Target, Card.GetItem(1));
+}
+
 TEST_F(Records, ACopyKeepsThePathAndTheCursorButNoEvents)
 {
     TItemBase* box = Place(MakeImage("box", StraightPath));
@@ -204,7 +222,6 @@ TEST_F(Records, ADamagedCardIsRefusedAndTheOpenOneStays)
         {"TActionAddItem|0|TItemBase", "TActionAddItem|0|TScene", "Unrecognizable item"},
         {"TActionPlaySound", "TActionExplode", "Unknown action"},
         {"TActionStopAnim|0|1", "TActionStopAnim|0|9", "Unknown action"},
-        {"TActionStopAnim|0|1", "TActionStopAnim|0|-1", "Unknown action"},
         {"TItemBase|0|3", "TItemBase|0|2000000000", "Error reading file"},
     };
     for (const auto& c : cases) {
@@ -216,6 +233,22 @@ TEST_F(Records, ADamagedCardIsRefusedAndTheOpenOneStays)
         EXPECT_EQ(SaveCard(), good);
         EXPECT_EQ(Card.Magazine(mkImage).TimesUsed("ring"), 2);
     }
+}
+
+TEST_F(Records, FreezeAndResumeWithoutATargetAreReadAndDoNothing)
+{
+    BuildFullCard();
+    QString saved = SaveCard();
+    for (const QString action : {"TActionStopAnim|0|", "TActionContAnim|0|"}) {
+        ASSERT_TRUE(saved.contains(action + "1|")) << action.toStdString();
+        saved.replace(action + "1|", action + "-1|");
+    }
+    LoadCard(saved);
+    EXPECT_EQ(SaveCard(), saved);
+    const TActionList& events = At(Card.GetItem(0), 8);
+    EXPECT_EQ(events[0]->UserDesc(), "Freeze Animation: ");
+    EXPECT_EQ(Record(*events[0], smExport), "A|4|0|-1|0");
+    EXPECT_FALSE(PlayLog().filter("walk@").isEmpty());
 }
 
 TEST_F(Records, NoDamageToACardCrashesReadingPlayingDrawingOrExporting)
