@@ -8,6 +8,8 @@
 #include "foundation/Startup.h"
 #include "foundation/WorkFolder.h"
 #include "foundation/ui/MessageBoxes.h"
+#include "media/DataLibrary.h"
+#include "media/ui/MainView.h"
 #include "platform/SystemSound.h"
 
 #include <QApplication>
@@ -34,6 +36,9 @@ std::unique_ptr<TMainForm> Start()
 
     auto mainForm = std::make_unique<TMainForm>();
     LoadInfoBar(Settings::DataDir + "infobar.txt");
+    // The search window is made when first asked for; its records load meanwhile.
+    if (Settings::SearchEnabled)
+        DataLibrary.StartLoadingSearchData(Settings::DataDir);
     mainForm->show();
     return mainForm;
 }
@@ -53,6 +58,7 @@ int main(int argc, char** argv)
         const auto unloadItems = qScopeGuard(ItemObjectsDone);
         const std::unique_ptr<TMainForm> mainForm = Start();
         const int status = QApplication::exec();
+        FreeSEMainForm();
         FinalizeGlobals();
         return status;
     } catch (const EStartCheckFailed& failure) {
