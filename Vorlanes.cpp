@@ -1,6 +1,7 @@
 #include "document/ActionBase.h"
 #include "document/ItemObjects.h"
 #include "document/SceneUnit.h"
+#include "editor/ui/LogoUnit.h"
 #include "editor/ui/Main.h"
 #include "foundation/Hints.h"
 #include "foundation/MediaLibrary.h"
@@ -15,11 +16,12 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
 /// Brings the program up to its main window. Another instance that starts meanwhile waits for its turn.
-std::unique_ptr<TMainForm> Start()
+std::unique_ptr<TMainForm> Start(std::unique_ptr<TLogoForm>& splash)
 {
     const QString programDir = QApplication::applicationDirPath();
     const TStartupMutex mutex(programDir);
@@ -34,6 +36,10 @@ std::unique_ptr<TMainForm> Start()
     RegisterActionClasses();
     RegisterSceneClasses();
 
+    splash = std::make_unique<TLogoForm>();
+    LogoForm = splash.get();
+    splash->show();
+    splash->repaint();
     auto mainForm = std::make_unique<TMainForm>();
     LoadInfoBar(Settings::DataDir + "infobar.txt");
     // The search window is made when first asked for; its records load meanwhile.
@@ -56,16 +62,21 @@ int main(int argc, char** argv)
 
     try {
         const auto unloadItems = qScopeGuard(ItemObjectsDone);
-        const std::unique_ptr<TMainForm> mainForm = Start();
+        std::unique_ptr<TLogoForm> splash;
+        const std::unique_ptr<TMainForm> mainForm = Start(splash);
+        // The first thing the message loop does, so that a window closed meanwhile still ends the run.
+        QTimer::singleShot(0, mainForm.get(), [&mainForm] {
+            RunGuarded([&] { mainForm->Card.AutoOpen(QApplication::arguments().mid(1)); });
+        });
         const int status = QApplication::exec();
         FreeSEMainForm();
         FinalizeGlobals();
         return status;
     } catch (const EStartCheckFailed& failure) {
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()));
+        ShowStartFailure(failure.Status, QString::fromUtf8(failure.what()));
         return failure.Status;
     } catch (const std::exception& failure) {
-        ShowPlainMessage(QString::fromUtf8(failure.what()));
+        ShowStartFailure(esStartFailed, QString::fromUtf8(failure.what()));
         return esStartFailed;
     }
 }

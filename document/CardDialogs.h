@@ -22,6 +22,9 @@ public:
 
     /// Lets the user choose another picture or animation for the graphic, or edit its text.
     virtual bool EditMedia(TGfxItemBase&) { return false; }
+    /// Whether EditMedia shows an editor at all; without one, the commands that open it change nothing and take no
+    /// undo entry.
+    virtual bool HasMediaEditor() const { return false; }
     /// Lets the user choose pictures or animations to insert; none when cancelled.
     virtual std::vector<TChosenMedium> ChooseMedia(TMediaKind) { return {}; }
     /// Lets the user choose a background picture of the image magazine.
@@ -29,6 +32,8 @@ public:
     virtual bool ChooseColor(TColor& /*color*/) { return false; }
     virtual bool ChooseSound(QString& /*soundName*/) { return false; }
     virtual bool EditURL(QString& /*url*/, QString& /*frame*/, bool& /*relative*/) { return false; }
+    /// Lets the user choose a path file to write or to read; `file` holds the name chosen.
+    virtual bool ChoosePathFile(bool /*forSaving*/, QString& /*file*/) { return false; }
     /// Lets the user add actions to the event.
     virtual bool AddActions(TTimeActions&) { return false; }
     /// Shows the item's timed events, starting at that one when there is one.

@@ -25,6 +25,7 @@ void TOpenCard::ClearCard()
     HoverCursor = nullptr;
     ClipStream = TTextStrMem();
     UndoList.clear();
+    RedoList.clear();
     LoadTextDefaults();
 
     Scenes.ClearItems();
@@ -38,11 +39,8 @@ void TOpenCard::ClearCard()
 
 void TOpenCard::SaveUndo(TUndoAction action)
 {
-    UndoList.push_back(action);
-    if (std::ssize(UndoList) > Settings::UndoMaxCount)
-        UndoList.erase(UndoList.begin());
-    if (OnSaveUndo)
-        OnSaveUndo(action);
+    Modified = true;
+    PushUndo(UndoList, action, true);
 }
 
 void TOpenCard::SetScene(TScene* scene)

@@ -45,6 +45,14 @@ private:
 
 inline TContainer ImagePool;
 
+/// Keeps the pool's pictures while a card is rebuilt.
+struct TKeepPictures {
+    TKeepPictures() { ImagePool.SetKeep(true); }
+    TKeepPictures(const TKeepPictures&) = delete;
+    TKeepPictures& operator=(const TKeepPictures&) = delete;
+    ~TKeepPictures() { ImagePool.SetKeep(false); }
+};
+
 /// One use of a picture in ImagePool.
 struct TPoolRelease {
     void operator()(const TMaskedBitmap* picture) const { ImagePool.Release(picture); }

@@ -1,6 +1,8 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/LogoUnit.h"
 #include "editor/ui/MainMenu.h"
+#include "editor/ui/ProjectDialogs.h"
 #include "editor/ui/StageView.h"
 #include "editor/ui/UpperToolPanel.h"
 #include "foundation/DataLists.h"
@@ -17,8 +19,10 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 #include <QWindow>
 
@@ -35,6 +39,17 @@ class TEditorDialogs final : public TCardDialogs {
 public:
     explicit TEditorDialogs(QWidget* window) : Window(window) {}
     bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
+    bool ChoosePathFile(bool forSaving, QString& file) override
+    {
+        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");
+        dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix("pth");
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        file = dialog.selectedFiles().first();
+        return true;
+    }
 
 private:
     QWidget* Window;
@@ -69,8 +84,12 @@ TMainForm::TMainForm()
     ResetWorkFolder();
     LoadCustomColors();
     Card.Dialogs = std::make_unique<TEditorDialogs>(this);
+    Card.ProjectDialogs = std::make_unique<TEditorProjectDialogs>(this);
+    CanCloseCard = [this] { return Card.CanCloseCard(); };
+    setAcceptDrops(true);
 
     BuildLayout();
+    SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
@@ -101,6 +120,12 @@ void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
     setMenuBar(MainMenu);
+    MainMenu->Bind("MenuPath_CreatePath", [this] {
+        if (Card.CanEditItem()) {
+            Card.SelPart = spPathButton;
+            StageMouse.StartPathRecording();
+        }
+    });
 
     auto* client = new TClearPanel(this);
     FillWith(client, PanelColor);
@@ -198,6 +223,8 @@ void TMainForm::CheckColorDepth()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (LogoForm)
+        LogoForm->CloseSplash();
     setFocus();
     ShowHint(WindowHint);
     connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::CheckColorDepth, Qt::UniqueConnection);
@@ -255,6 +282,27 @@ void TMainForm::mouseMoveEvent(QMouseEvent* event)
         ShowHint(WindowHint);
 }
 
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    // Once the drop has ended, so that the window system is not kept waiting by the loading.
+    QTimer::singleShot(0, this, [this, name = urls.first().toLocalFile()] {
+        RunGuarded([&] {
+            Playback.StopPlay();
+            Card.OpenDroppedFile(name);
+        });
+    });
+}
+
 void TMainForm::ShowStage()
 {
     StageScrollBox->PBoxStage->update();
@@ -283,6 +331,11 @@ void TMainForm::ShowFrame(int frame)
 void TMainForm::ShowHint(int id)
 {
     ShowHintText(InfoText, id);
+}
+
+void TMainForm::ShowPopup(const TPopupRequest& request)
+{
+    MainMenu->ShowPopup(request, StageScrollBox->PBoxStage);
 }
 
 void TMainForm::EditModeChanged()

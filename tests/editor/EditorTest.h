@@ -31,6 +31,7 @@ struct TScriptedDialogs final : TCardDialogs {
             text->Lines = QStringList("Typed");
         return Answer("media");
     }
+    bool HasMediaEditor() const override { return MediaEditor; }
     std::vector<TChosenMedium> ChooseMedia(TMediaKind) override
     {
         return Answer("magazine") ? Media : std::vector<TChosenMedium>();
@@ -57,6 +58,7 @@ struct TScriptedDialogs final : TCardDialogs {
     }
 
     bool Accept = true;
+    bool MediaEditor = true;
     std::vector<TChosenMedium> Media;
     QStringList Opened;
 };
@@ -108,7 +110,12 @@ protected:
 
     QColor Shown(QPoint point) const { return Card.Painter.StageCanvas.pixelColor(point); }
     /// The undo entries since the last time that they were taken.
-    std::vector<TUndoAction> TakeUndo() { return std::exchange(Card.UndoList, {}); }
+    std::vector<TUndoAction> TakeUndo()
+    {
+        const std::vector<TUndoAction> actions = Card.UndoList.Actions();
+        Card.UndoList.clear();
+        return actions;
+    }
 
     TRecordedView View;
     TScriptedDialogs* const Dialogs = new TScriptedDialogs;

@@ -10,8 +10,10 @@
 #include "media/DataLibrary.h"
 #include "tests/support/Fixtures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 
@@ -234,4 +236,19 @@ TEST_F(Installation, EverySearchRecordNamesPicturesThatTheLibraryHoldsInEveryVar
         for (const QString& word : library.Topics(kind) + library.Keywords(kind))
             EXPECT_TRUE(words.contains(word)) << word.toStdString();
     }
+}
+
+TEST_F(Installation, ShipsThePlayerWithEveryScriptItLoads)
+{
+    const QString classes = Root + "Classes/";
+    std::filesystem::copy(INSTALLATION_DIR + std::string("Classes"), classes.toStdString());
+    QFile loader(classes + "VorlanesPlayer.js");
+    ASSERT_TRUE(loader.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(loader.readAll());
+    QStringList parts;
+    for (const QRegularExpressionMatch& part : QRegularExpression("'(Vorlanes\\w+\\.js)'").globalMatch(text))
+        parts.append(part.captured(1));
+    EXPECT_GE(parts.size(), 2);
+    for (const QString& part : parts)
+        EXPECT_TRUE(QFileInfo(classes + part).isFile()) << part.toStdString();
 }
