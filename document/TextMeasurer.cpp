@@ -15,11 +15,10 @@ namespace {
 
 class TInstalledFontMeasurer final : public TTextMeasurer {
 public:
+    /// Texts measure the same characters and lines again and again.
     int TextWidth(const TTextFont& font, const QString& text) override
     {
         TLoadedFont& loaded = Find(font);
-        if (text.size() > 2) // Longer than a character: those are what texts are measured by, again and again.
-            return loaded.Metrics.horizontalAdvance(text);
         const auto known = loaded.Widths.constFind(text);
         return known != loaded.Widths.cend() ? *known
                                              : *loaded.Widths.insert(text, loaded.Metrics.horizontalAdvance(text));
@@ -47,17 +46,19 @@ public:
     {
         TLoadedFont& loaded = Find(font);
         const QPoint baseline = topLeft + QPoint(0, loaded.Metrics.ascent());
-        canvas.setPen(ToQColor(color));
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
+        if (const QColor pen = ToQColor(color); canvas.pen().color() != pen || canvas.pen().style() != Qt::SolidLine)
+            canvas.setPen(pen);
+        QList<quint32>& glyphs = Glyphs;
+        QList<QPointF>& positions = Positions;
+        glyphs.clear();
+        positions.clear();
         const auto drawGlyphs = [&] {
             if (glyphs.isEmpty())
                 return;
-            QGlyphRun run;
-            run.setRawFont(loaded.Raw);
-            run.setGlyphIndexes(glyphs);
-            run.setPositions(positions);
-            canvas.drawGlyphRun(baseline, run);
+            Run.setRawFont(loaded.Raw);
+            Run.setGlyphIndexes(glyphs);
+            Run.setPositions(positions);
+            canvas.drawGlyphRun(baseline, Run);
             glyphs.clear();
             positions.clear();
         };
@@ -119,6 +120,10 @@ private:
     std::map<std::tuple<int, int, QString>, TLoadedFont> Loaded;
     TTextFont LastWanted;
     TLoadedFont* LastFound = nullptr;
+    // Kept from run to run, for their memory.
+    QGlyphRun Run;
+    QList<quint32> Glyphs;
+    QList<QPointF> Positions;
 };
 
 std::unique_ptr<TTextMeasurer> Current;

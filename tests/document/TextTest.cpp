@@ -193,6 +193,7 @@ TEST_F(Text, DefaultNamesTrimOnlyBlanksFromTheFirstLine)
         {{"  Hello\t", "second"}, "Hello", "Hello"},
         {{nbsp + "Hi" + nbsp}, nbsp + "Hi" + nbsp, nbsp + "Hi" + nbsp},
         {{"  A very long first line of text  "}, "A very lon", "A very long first line of"},
+        {{QString("😀").repeated(30)}, QString("😀").repeated(10), QString("😀").repeated(25)},
         {{}, "NoName", "None"},
     };
     for (const auto& c : cases) {
