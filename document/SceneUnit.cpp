@@ -244,7 +244,7 @@ void TScene::SavePlacedItems(TTextStr& stream, const QString& indent) const
 void TScene::SaveForPlayer(TTextStr& stream)
 {
     stream.WriteValue({}, 'S');
-    stream.WriteValue({}, Name);
+    stream.WriteStringValue({}, Name);
     Stage->Save(stream, {});
 
     // The player expects one more item than the scene has.

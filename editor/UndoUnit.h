@@ -35,6 +35,7 @@ public:
     void MakeRoom(int depth);
     void Append(std::unique_ptr<TUndoObject> entry) { Entries.push_back(std::move(entry)); }
     const TUndoObject& Last() const { return *Entries.back(); }
+    TUndoObject& Last() { return *Entries.back(); }
     std::unique_ptr<TUndoObject> TakeLast();
     const TUndoObject& operator[](int index) const { return *Entries.at(index); }
 

@@ -6,9 +6,11 @@
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
 #include "editor/PropertyTables.h"
+#include "editor/ui/ExportCommands.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
+#include "foundation/ui/FormTexts.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -104,6 +106,13 @@ void CheckPosition(const QMenu* menu, int wanted)
     CheckOnly(menu, [&](const QAction*, int position) { return position == wanted; });
 }
 
+/// A caption as the language gives it; messages would lose their trailing points.
+QString CaptionText(const QString& key, const QString& fallback)
+{
+    const TLangStringItem* item = LangStrings.Find(key);
+    return item ? ToDisplayText(item->Text) : fallback;
+}
+
 void FillCombo(QWidget* window, const char* name, const QStringList& texts)
 {
     if (auto* combo = window->findChild<QComboBox*>(name)) {
@@ -158,10 +167,9 @@ QAction* TMainMenu::AddEntry(QMenu* menu, const TEntry& spec)
     entry->setObjectName(spec.Name);
     entry->setShortcut(QKeySequence(spec.Shortcut));
     connect(entry, &QAction::triggered, this, [this, entry] { Run(entry); });
-    if (spec.Command)
-        Bindings.insert(entry, {spec.Command, spec.Enabled});
-    else
-        entry->setEnabled(false); // Until its command is bound.
+    // Without a command the entry stays dimmed until one is bound; its rule is there already.
+    Bindings.insert(entry, {spec.Command, spec.Enabled});
+    entry->setEnabled(false);
     return entry;
 }
 
@@ -171,6 +179,7 @@ QAction* TMainMenu::AddRadioEntry(QMenu* menu, const QString& caption, int tag)
     entry->setCheckable(true);
     entry->setData(tag);
     entry->setEnabled(false);
+    Bindings.insert(entry, {});
     if (!menu->actions().first()->actionGroup()) {
         auto* group = new QActionGroup(menu);
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -186,7 +195,11 @@ void TMainMenu::Bind(const QString& name, TCommand command, TCondition enabled)
     Q_ASSERT_X(entry, "TMainMenu::Bind", qPrintable(name));
     if (!entry)
         return;
-    Bindings.insert(entry, {entry->menu() ? TCommand() : std::move(command), std::move(enabled)});
+    TBinding& binding = Bindings[entry];
+    if (!entry->menu())
+        binding.Command = std::move(command);
+    if (enabled)
+        binding.Enabled = std::move(enabled);
     Refresh();
 }
 
@@ -196,8 +209,12 @@ void TMainMenu::BindValues(const QString& name, std::function<void(int)> command
     Q_ASSERT_X(generated, "TMainMenu::BindValues", qPrintable(name));
     if (!generated)
         return;
-    for (QAction* value : generated->actions())
-        Bindings.insert(value, {[command, value] { command(value->data().toInt()); }, enabled});
+    for (QAction* value : generated->actions()) {
+        TBinding& binding = Bindings[value];
+        binding.Command = [command, value] { command(value->data().toInt()); };
+        if (enabled)
+            binding.Enabled = enabled;
+    }
     Refresh();
 }
 
@@ -242,8 +259,9 @@ void TMainMenu::BuildFileMenu()
                       {"MenuFile_ExportStage", "Take Snapshot...", "F12"},
                       {nullptr},
                       {"MenuFile_Preview", "Pre&view in Browser...", "Ctrl+Shift+P"},
-                      {"MenuFile_Performance", "Estimated Performance...", "Ctrl+Shift+E"},
-                      {"MenuFile_Export", "&Export as HTML...", "Ctrl+E"},
+                      {"MenuFile_Performance", "Estimated Performance...", "Ctrl+Shift+E",
+                       [this] { ShowEstimatedPerformance(Card, window()); }},
+                      {"MenuFile_Export", "&Export as HTML...", "Ctrl+E", [this] { ExportAsHtml(Card, window()); }},
                       {nullptr},
                       {"MenuFile_Exit", "&Quit", "Ctrl+Q", [this] { window()->close(); }}});
 }
@@ -333,7 +351,10 @@ void TMainMenu::BuildItemPropertyMenus(QMenu* menu)
     AddEntries(style, {{"MenuItem_Style_Bold", "&Bold"}, {"MenuItem_Style_Italic", "&Italic"}});
     for (QAction* entry : style->actions())
         entry->setCheckable(true);
-    AddEntry(menu, {"MenuItem_Color", "&Color...", "Ctrl+R"});
+    AddEntry(menu, {"MenuItem_Color", "&Color...", "Ctrl+R", {}, [this] {
+                        const QString kind = SelectedKind(Card);
+                        return kind != "Animation" && kind != "Image";
+                    }});
     QMenu* alignment = AddMenu(menu, "MenuItem_Alignment", "Ali&gnment", [this] { return !BackgroundSelected(Card); });
     AddEntries(alignment, {{"MenuItem_Alignment_Left", "&Left"},
                            {"MenuItem_Alignment_Center", "&Center"},
@@ -372,33 +393,42 @@ void TMainMenu::BuildMenus()
 
 void TMainMenu::BuildPathMenu()
 {
-    // Path commands come with the path operations; the enabling follows the selected item's path already.
+    // Create Path hands the stage to the path editor, which the window binds.
     const TCondition hasItem = [this] { return Card.SelItem != nullptr; };
     const TCondition hasPath = [this] { return ControlPointCount(Card) > 1; };
+    const TCondition canStraighten = [this] {
+        return ControlPointCount(Card) >= 2 &&
+               Card.SelItem->ControlPoints.front() != Card.SelItem->ControlPoints.back();
+    };
     QMenu* menu = AddMenu(this, "MenuPath", "&Path");
     AddEntries(menu, {{"MenuPath_CreatePath", "&Create Path", "Ctrl+M", {}, hasItem},
-                      {"MenuPath_RemovePath", "&Remove Path", "Ctrl+Shift+Del", {}, hasPath},
-                      {"MenuPath_ReverseDirection", "R&everse Direction", "Ctrl+Shift+R", {}, hasPath},
-                      {"MenuPath_TrimPath", "&Trim Path", "Ctrl+Shift+T", {}, hasPath},
-                      {"MenuPath_StraightenPath",
-                       "S&traighten Path",
-                       "",
-                       {},
-                       [this] {
-                           return ControlPointCount(Card) >= 2 &&
-                                  Card.SelItem->ControlPoints.front() != Card.SelItem->ControlPoints.back();
-                       }},
+                      {"MenuPath_RemovePath", "&Remove Path", "Ctrl+Shift+Del",
+                       bind_front(&TOpenCard::RemovePath, &Card), hasPath},
+                      {"MenuPath_ReverseDirection", "R&everse Direction", "Ctrl+Shift+R",
+                       bind_front(&TOpenCard::ReverseSelectedItemPath, &Card), hasPath},
+                      {"MenuPath_TrimPath", "&Trim Path", "Ctrl+Shift+T",
+                       bind_front(&TOpenCard::TrimSelectedItemPath, &Card), hasPath},
+                      {"MenuPath_StraightenPath", "S&traighten Path", "",
+                       bind_front(&TOpenCard::StraightenSelectedItemPath, &Card), canStraighten},
                       {nullptr}});
-    QMenu* pathType = AddMenu(menu, "MenuPath_PathType", "&Path Type", hasPath);
-    AddEntries(pathType, {{"MenuPath_PathType_ClosedLoop", "&Closed Loop"},
-                          {"MenuPath_PathType_RepeatFromBeginning", "&Repeat From Beginning"},
-                          {"MenuPath_PathType_StopAtEnd", "&Stop At End"},
-                          {"MenuPath_PathType_BackAndForth", "&Back And Forth"}});
-    for (QAction* entry : pathType->actions())
+    AddPathTypeEntries(AddMenu(menu, "MenuPath_PathType", "&Path Type", hasPath), "MenuPath_PathType_");
+    AddEntries(
+        menu, {{nullptr},
+               {"MenuPath_SavePath", "&Save Path...", "", bind_front(&TOpenCard::SaveSelectedItemPath, &Card), hasPath},
+               {"MenuPath_LoadPath", "&Load Path...", "", bind_front(&TOpenCard::LoadItemPath, &Card), hasItem}});
+}
+
+void TMainMenu::AddPathTypeEntries(QMenu* menu, const QString& prefix)
+{
+    const QStringList names = {"ClosedLoop", "RepeatFromBeginning", "StopAtEnd", "BackAndForth"};
+    const QStringList captions = {"&Closed Loop", "&Repeat From Beginning", "&Stop At End", "&Back And Forth"};
+    for (int number = 0; number < names.size(); ++number) {
+        const QByteArray name = (prefix + names[number]).toLatin1();
+        QAction* entry = AddEntry(menu, {name.constData(), "", "", [this, number] { Card.SetPathType(number); },
+                                         [this] { return Card.SelItem != nullptr; }});
+        entry->setText(captions[number]);
         entry->setCheckable(true);
-    AddEntries(menu, {{nullptr},
-                      {"MenuPath_SavePath", "&Save Path...", "", {}, hasPath},
-                      {"MenuPath_LoadPath", "&Load Path...", "", {}, hasItem}});
+    }
 }
 
 void TMainMenu::BuildEventsMenu()
@@ -419,7 +449,8 @@ void TMainMenu::BuildEventsMenu()
                         }}});
     AddEntries(menu, {{nullptr},
                       {"MenuEvents_ListEvents", "&Scene Timed Events...", "Shift+O"},
-                      {"MenuEvents_ViewEventPointsonPath", "&View Timed Events on Path", "Shift+H"}});
+                      {"MenuEvents_ViewEventPointsonPath", "&View Timed Events on Path", "Shift+H",
+                       bind_front(&TOpenCard::ToggleTimedEvents, &Card)}});
     Entry("MenuEvents_ViewEventPointsonPath")->setCheckable(true);
 }
 
@@ -466,20 +497,18 @@ void TMainMenu::BuildPopupMenus()
                 {"PopupItem_Order_OneStepBackward", "One Step Backward", "", bind_front(&TOpenCard::LayerDown, &Card)},
                 {"PopupItem_Order_Back", "Send to Back", "", bind_front(&TOpenCard::BottomLayer, &Card)}});
     QMenu* pathType = AddMenu(item, "PopupItem_PathType", "Path Type", hasItem);
-    AddEntries(pathType, {{"PopupItem_PathType_ClosedLoop", "Closed Loop"},
-                          {"PopupItem_PathType_RepeatFromBeginning", "Repeat From Beginning"},
-                          {"PopupItem_PathType_StopAtEnd", "Stop At End"},
-                          {"PopupItem_PathType_BackAndForth", "Back And Forth"}});
-    for (QAction* entry : pathType->actions())
-        entry->setCheckable(true);
+    AddPathTypeEntries(pathType, "PopupItem_PathType_");
     AddEntries(item,
-               {{"PopupItem_RemovePath", "Remove Path"},
+               {{"PopupItem_RemovePath", "Remove Path", "", bind_front(&TOpenCard::RemovePath, &Card), hasItem},
                 {"PopupItem_CenterItem", "Center", "", bind_front(&TOpenCard::CenterSelectedItem, &Card), hasItem}});
 
-    AddEntries(addPopup(TPopupMenu::PopupBezier, "PopupBezier"), {{"PopupBezier_JumpHere", "Jump Here"},
-                                                                  {"PopupBezier_RemovePoint", "Remove Point"},
-                                                                  {"PopupBezier_AddPoint", "Add Point"},
-                                                                  {"PopupBezier_StraightenPath", "Straighten Path"}});
+    AddEntries(
+        addPopup(TPopupMenu::PopupBezier, "PopupBezier"),
+        {{"PopupBezier_JumpHere", "Jump Here", "", bind_front(&TOpenCard::JumpToSelectedPoint, &Card), hasItem},
+         {"PopupBezier_RemovePoint", "Remove Point", "", bind_front(&TOpenCard::RemoveSelectedPoint, &Card), hasItem},
+         {"PopupBezier_AddPoint", "Add Point", "", bind_front(&TOpenCard::AddPointAtSelection, &Card), hasItem},
+         {"PopupBezier_StraightenPath", "Straighten Path", "",
+          bind_front(&TOpenCard::StraightenSelectedItemPath, &Card), hasItem}});
     AddEntries(
         addPopup(TPopupMenu::PopupBkd, "PopupBkd"),
         {{"PopupBkd_ReplaceBackground", "Replace Background", "", bind_front(&TOpenCard::InsertBackground, &Card)},
@@ -493,7 +522,8 @@ void TMainMenu::BuildPopupMenus()
     AddEntries(addPopup(TPopupMenu::PopupEvent, "PopupEvent"),
                {{"PopupEvent_AddEventPoint", "Add Timed Event"}, {"PopupEvent_EditEvents", "Edit Events"}});
     AddEntries(addPopup(TPopupMenu::PopupEventPoint, "PopupEventPoint"),
-               {{"PopupEventPoint_DeleteEvent", "Delete Event"}});
+               {{"PopupEventPoint_DeleteEvent", "Delete Event", "", bind_front(&TOpenCard::DeleteSelectedEvent, &Card),
+                 [this] { return Card.SelTimedEvent != nullptr; }}});
 }
 
 void TMainMenu::ShowPopup(const TPopupRequest& request, QWidget* over)
@@ -574,7 +604,6 @@ void TMainMenu::RefreshItemMenu()
     }
     for (int position = ieSeparator; position < ItemEntryCount; ++position)
         ItemEntries[position]->setVisible(mask & (1u << (position - ieSeparator)));
-    ItemEntries[ieColor]->setEnabled(Card.SelItem ? SelectedKind(Card) == "Text" : BackgroundSelected(Card));
     RefreshItemChecks();
 }
 
@@ -623,8 +652,8 @@ void TMainMenu::RefreshEventsMenu()
     const bool eventHere = item && item->FindTimeActionAt(tick);
     // The pop-up's text for an event that is there already, as a menu entry that opens a dialog.
     Entry("MenuEvents_EventPoint_AddTimedEvents")
-        ->setText(eventHere ? LangStrings.GetText("MainForm.PopupEvent_AddEventPoint") + "..."
-                            : LangStrings.GetText("MainForm.MenuEvents_EventPoint_AddTimedEvents"));
+        ->setText(eventHere ? CaptionText("MainForm.PopupEvent_AddEventPoint", "Add Timed Event") + "..."
+                            : CaptionText("MainForm.MenuEvents_EventPoint_AddTimedEvents", "New Timed Event..."));
     Entry("MenuEvents_ViewEventPointsonPath")->setChecked(Card.ShowTimedEvents);
 }
 

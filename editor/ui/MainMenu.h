@@ -20,8 +20,8 @@ public:
 
     TMainMenu(TOpenCard& card, TPlayback& playback, QWidget* parent);
 
-    /// Gives the named entry its command, offered while `enabled` holds (always, without one).
-    /// For a submenu, only the rule counts.
+    /// Gives the named entry its command. Without `enabled` the entry keeps the rule that the menu gives it;
+    /// a submenu takes only the rule.
     void Bind(const QString& name, TCommand command, TCondition enabled = {});
     /// Gives each entry of a generated submenu (Speed, Tempo, Font, Size, Spacing) the command, called with the
     /// entry's value.
@@ -61,6 +61,8 @@ private:
     void BuildItemMenu();
     void BuildItemPropertyMenus(QMenu* menu);
     void BuildPathMenu();
+    /// The four path types, in the order of their numbers.
+    void AddPathTypeEntries(QMenu* menu, const QString& prefix);
     void BuildEventsMenu();
     void BuildLibrariesMenu();
     void BuildHelpMenu();

@@ -28,31 +28,6 @@ protected:
         Card.LoadScenes(file);
     }
 
-    /// Two scenes with every kind of graphic and of action.
-    void BuildFullCard()
-    {
-        TScene* two = AddScene("Two");
-        Card.CurStage->SetImage(Card.Magazine(mkImage).MagazineFolder, "ring");
-        TItemBase* box = Place(MakeImage("box", {{0, 0}, {50, 100}, {100, 0}}));
-        TItemBase* walk = Bring(At(box, 3), MakeAnim("walk", 4, StraightPath));
-        TItemBase* text = Place(MakeText({"'Tis", "", " late "}));
-        Aim<TActionStopAnim>(At(box, 8), walk);
-        Aim<TActionContAnim>(At(box, 15), walk);
-        Aim<TActionHideItem>(At(walk, 10), text);
-        Aim<TActionShowItem>(At(walk, 20), text);
-        Aim<TActionHideItem>(At(walk, 20), nullptr);
-        Play(At(text, 0), "tune", true);
-        Silence(At(text, 50), "tune");
-        GoTo(At(text, 75), "Two");
-        Append<TActionGotoURL>(OnClick(text), [](auto& action) { action.URL = "http://example.org/"; });
-
-        Card.LogicalSetScene(two);
-        TItemBase* ring = Bring<TActionReplaceItem>(At(Place(MakeImage()), 5), MakeImage("ring", StraightPath));
-        Tint(At(ring, 2), clBlue);
-        GoTo(At(ring, 20), "One");
-        Card.LogicalSetScene(Card.Scenes.First());
-    }
-
     QStringList PlayLog()
     {
         TPlayLoop loop(Card);
