@@ -2,6 +2,8 @@
 
 #include "foundation/MaskedBitmap.h"
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,6 +37,9 @@ private:
     void FreeUnused();
 
     std::vector<std::unique_ptr<TRefItem>> Items;
+    // A card may hold thousands of pictures: both look-ups go through an index.
+    QHash<QString, TRefItem*> ByName;
+    QHash<const TMaskedBitmap*, TRefItem*> ByObject;
     bool Keep = false;
 };
 

@@ -24,11 +24,12 @@ public:
     TScratchFolder& operator=(const TScratchFolder&) = delete;
     ~TScratchFolder();
 
+private:
+    TFileLock Lock; // Before Path, which is made with it.
+
+public:
     /// With a trailing separator.
     const QString Path;
-
-private:
-    TFileLock Lock;
 };
 
 /// Moves everything but the lock file of one folder into another, which holds nothing but its lock.

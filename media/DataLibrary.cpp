@@ -3,6 +3,10 @@
 #include "foundation/Files.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
+#include "foundation/Strings.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -19,14 +23,40 @@ void SortIgnoringCase(QStringList& list)
                              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
-/// One damaged file must not keep the others from being read.
-template <class TLoad>
-void LoadReporting(TLoad&& load)
+/// Collects the messages of a load, which may run away from the message boxes.
+class TProblems final : public TMessagePresenter {
+public:
+    int ShowMessage(const QString& caption, const QString& text, TMsgButtons) override
+    {
+        Texts.append(caption + '\n' + text);
+        return mrOk;
+    }
+    void ShowPlainMessage(const QString& text) override { Texts.append('\n' + text); }
+
+    /// One damaged file must not keep the others from being read.
+    template <class TLoad>
+    void Load(TLoad&& load)
+    {
+        try {
+            load();
+        } catch (const std::exception& failure) {
+            ShowMessage("Error", QString::fromUtf8(failure.what()), mbOK);
+        }
+    }
+
+    QStringList Texts;
+};
+
+thread_local TProblems* CurrentProblems = nullptr;
+
+void Report(const QStringList& problems)
 {
-    try {
-        load();
-    } catch (const std::exception& failure) {
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()));
+    for (const QString& problem : problems) {
+        const auto [caption, text] = SplitAtFirst(problem, '\n');
+        if (caption.isEmpty())
+            ShowPlainMessage(text);
+        else
+            ShowMessageForm(caption, text);
     }
 }
 
@@ -36,13 +66,47 @@ TDataLibrary::TDataLibrary() : ImagesCoordinates(SlotRectangles) {}
 
 void TDataLibrary::LoadSearchData(const QString& dataDir)
 {
+    WaitForSearchData();
+    Report(ReadSearchData(dataDir));
+}
+
+void TDataLibrary::StartLoadingSearchData(const QString& dataDir)
+{
+    WaitForSearchData();
+    Loading = std::async(std::launch::async, [this, dataDir] {
+        QStringList problems = ReadSearchData(dataDir);
+        // Shown as soon as the program is back in its event loop, unless someone waited for them first.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this] { WaitForSearchData(); }, Qt::QueuedConnection);
+        return problems;
+    });
+}
+
+void TDataLibrary::WaitForSearchData()
+{
+    if (Loading.valid())
+        Report(Loading.get());
+}
+
+QStringList TDataLibrary::ReadSearchData(const QString& dataDir)
+{
+    TProblems problems;
+    CurrentProblems = &problems;
+    const auto done = qScopeGuard([] { CurrentProblems = nullptr; });
+    const auto LoadReporting = [&](auto&& load) { problems.Load(load); };
+
     HistoryList.clear();
     HistoryIndex = 0;
     ResultList.clear();
 
-    LoadReporting([&] { AnimSE.LoadFromFile(dataDir + "anim.txt"); });
-    LoadReporting([&] { ImageSE.LoadFromFile(dataDir + "image.txt"); });
-    LoadReporting([&] { BkdSE.LoadFromFile(dataDir + "bkd.txt"); });
+    for (const auto& [engine, name] :
+         {std::pair(&AnimSE, "anim.txt"), std::pair(&ImageSE, "image.txt"), std::pair(&BkdSE, "bkd.txt")}) {
+        engine->Clear();
+        if (PathExists(dataDir + name))
+            LoadReporting([&] { engine->LoadFromFile(dataDir + name); });
+        else
+            problems.ShowPlainMessage(MissingRecordsMessage(dataDir + name));
+    }
 
     LoadReporting([&] { LoadStringList(&AnimTopicsList, dataDir + "AnimTL.dat", true); });
     LoadReporting([&] { LoadStringList(&AnimItemsList, dataDir + "AnimIL.dat"); });
@@ -56,6 +120,7 @@ void TDataLibrary::LoadSearchData(const QString& dataDir)
         list->clear();
         LoadReporting([&] { *list = ReadTextLines(dataDir + name); });
     }
+    return problems.Texts;
 }
 
 TSearchEngine& TDataLibrary::Engine(int kind)
@@ -80,12 +145,18 @@ const QStringList& TDataLibrary::Keywords(int kind) const
 
 void LoadStringList(QStringList* list, const QString& fileName, bool sorted)
 {
+    const auto error = [](const QString& text) {
+        if (CurrentProblems)
+            CurrentProblems->ShowMessage("Error", text, mbOK);
+        else
+            ShowMessageForm("Error", text);
+    };
     if (!list) {
-        ShowError("Error.NilDestinationList");
+        error(LangStrings.GetText("Error.NilDestinationList"));
         return;
     }
     if (!PathExists(fileName)) {
-        ShowError("Error.ListWasNotFound", fileName);
+        error(LangStrings.GetTextFmt("Error.ListWasNotFound", fileName));
         list->clear();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "media/SearchEngine.h"
 
-#include <QRect>
+#include <future>
 
 /// The kinds of picture that the search window finds.
 enum TSearchKind { skAnimation = 0, skImage = 1, skBackground = 2 };
@@ -15,6 +15,10 @@ public:
     /// Reads the records and lists from the data folder. A missing or damaged file is reported and the others are
     /// still read.
     void LoadSearchData(const QString& dataDir);
+    /// The same on a thread of its own, so that the start need not wait for a large library. Whatever uses the data
+    /// first waits for it (WaitForSearchData); the problems found are reported then, or once the loading is over.
+    void StartLoadingSearchData(const QString& dataDir);
+    void WaitForSearchData();
 
     TSearchEngine& Engine(int kind);
     /// Sorted without regard to letter case.
@@ -44,6 +48,12 @@ public:
     /// Each entry is a whole result list, every name followed by ",".
     QStringList HistoryList;
     int HistoryIndex = 0;
+
+private:
+    /// Reads everything and gives the messages for the user.
+    QStringList ReadSearchData(const QString& dataDir);
+
+    std::future<QStringList> Loading;
 };
 
 /// The one the program reads at start.

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 
 namespace {
 
@@ -22,40 +21,51 @@ TRandomSource* CurrentRandom = &ClockRandom;
 /// Reads a record file line by line. Past the end every line is empty, so a number there is damage.
 class TRecordReader {
 public:
-    TRecordReader(const QString& text, const QString& fileName) : Text(text), FileName(fileName) {}
+    TRecordReader(QStringView text, const QString& fileName) : Text(text), FileName(fileName) {}
 
     bool AtEnd() const { return At >= Text.size(); }
 
-    QString Line()
+    QStringView Line()
     {
         if (AtEnd())
             return {};
         ++LineNumber;
-        qsizetype end = Text.indexOf('\n', At);
+        qsizetype end = Text.indexOf(u'\n', At);
         if (end < 0)
             end = Text.size();
-        const qsizetype length = (end > At && Text[end - 1] == '\r') ? end - 1 - At : end - At;
-        QString line = Text.mid(At, length);
+        QStringView line = Text.sliced(At, end - At);
         At = end + 1;
-        return line;
+        return line.endsWith(u'\r') ? line.chopped(1) : line;
     }
 
     int Number()
     {
-        const QString line = Line();
-        if (const auto value = ParseInteger(line.trimmed()))
-            return *value;
+        const QStringView line = Line();
+        bool valid = false;
+        const int value = line.trimmed().toInt(&valid, 10);
+        if (valid)
+            return value;
         throw EConvertError(QString("'%1' is not a valid integer value (%2, line %3)")
                                 .arg(line, FileName)
                                 .arg(std::max(LineNumber, 1)));
     }
 
 private:
-    const QString& Text;
+    QStringView Text;
     const QString& FileName;
     qsizetype At = 0;
     int LineNumber = 0;
 };
+
+bool IsLowerCase(QStringView text)
+{
+    return std::ranges::none_of(text, [](QChar c) { return c.isUpper(); });
+}
+
+QString LowerCase(QStringView text)
+{
+    return IsLowerCase(text) ? text.toString() : text.toString().toLower();
+}
 
 } // namespace
 
@@ -85,11 +95,16 @@ void SetSearchRandom(TRandomSource* source)
     CurrentRandom = source ? source : &ClockRandom;
 }
 
+QString MissingRecordsMessage(const QString& fileName)
+{
+    return "Objects resource file -" + fileName + "-name dose not exist!";
+}
+
 void TSearchEngine::LoadFromFile(const QString& fileName)
 {
     Clear();
     if (!PathExists(fileName)) {
-        ShowPlainMessage("Objects resource file -" + fileName + "-name dose not exist!");
+        ShowPlainMessage(MissingRecordsMessage(fileName));
         return;
     }
     LoadFromText(DecodeStoredText(ReadFileBytes(fileName)), fileName);
@@ -102,76 +117,70 @@ void TSearchEngine::LoadFromText(const QString& text, const QString& fileName)
     const auto index = qScopeGuard([this] { IndexRecords(); });
     TRecordReader reader(text, fileName);
     do {
-        TItem item;
-        item.Name = reader.Line().toLower();
-        item.Title = reader.Line();
+        TItem& item = Records.emplace_back();
+        Complete = false;
+        item.Name = LowerCase(reader.Line());
+        item.Title = reader.Line().toString();
         item.Frames = std::max(1, reader.Number()); // The frame width is the strip's width divided by it.
         reader.Number();
-        item.Topic = reader.Line().toLower();
+        item.Topic = Word(reader.Line());
         const int keywordCount = reader.Number();
         for (int i = 0; i < keywordCount && !reader.AtEnd(); ++i)
-            item.Keywords.append(reader.Line().toLower());
-        Append(std::move(item));
+            item.Keywords.append(Word(reader.Line()));
+        Complete = true;
     } while (!reader.AtEnd());
 }
 
-void TSearchEngine::Append(TItem item)
+QString TSearchEngine::Word(QStringView text)
 {
-    // Topics and keywords repeat from record to record: share one copy of each.
-    const auto shared = [this](QString& word) {
-        if (const auto found = Words.constFind(word); found != Words.constEnd())
-            word = found.key();
-        else
-            Words.insert(word, static_cast<int>(Words.size()));
-    };
-    shared(item.Topic);
-    for (QString& keyword : item.Keywords)
-        shared(keyword);
-    if (!FirstByName.contains(item.Name))
-        FirstByName.insert(item.Name, static_cast<int>(Records.size()));
-    Records.push_back(std::move(item));
+    // Topics and keywords repeat from record to record: one copy of each is shared.
+    const QString lower = IsLowerCase(text) ? QString() : text.toString().toLower();
+    const QStringView word = lower.isNull() ? text : QStringView(lower);
+    if (const auto found = WordIds.find(word); found != WordIds.end())
+        return WordTexts[found->second];
+    WordTexts.push_back(lower.isNull() ? text.toString() : lower);
+    WordIds.emplace(WordTexts.back(), static_cast<int>(WordTexts.size() - 1));
+    return WordTexts.back();
 }
 
 void TSearchEngine::IndexRecords()
 {
-    WithTopic.assign(Words.size(), {});
-    WithKeyword.assign(Words.size(), {});
+    if (!Complete)
+        Records.pop_back();
+    Complete = true;
+    WithTopic.assign(WordTexts.size(), {});
+    WithKeyword.assign(WordTexts.size(), {});
+    FirstByName.reserve(std::ssize(Records));
     for (int i = 0; i < std::ssize(Records); ++i) {
-        WithTopic[Words.value(Records[i].Topic)].push_back(i);
-        for (const QString& keyword : Records[i].Keywords)
-            WithKeyword[Words.value(keyword)].push_back(i);
+        const TItem& item = Records[i];
+        FirstByName.try_emplace(item.Name, i);
+        WithTopic[WordId(item.Topic)].push_back(i);
+        for (const QString& keyword : item.Keywords)
+            WithKeyword[WordId(keyword)].push_back(i);
     }
-
-    std::vector<int> byName(Records.size());
-    std::iota(byName.begin(), byName.end(), 0);
-    std::ranges::sort(byName, [this](int a, int b) { return Records[a].Name < Records[b].Name; });
-    NameRank.assign(Records.size(), 0);
-    for (size_t at = 1; at < byName.size(); ++at) {
-        const bool same = Records[byName[at]].Name == Records[byName[at - 1]].Name;
-        NameRank[byName[at]] = NameRank[byName[at - 1]] + (same ? 0 : 1);
-    }
-    ByNameDescending.assign(byName.rbegin(), byName.rend());
 }
 
 void TSearchEngine::Clear()
 {
     Records.clear();
+    Complete = true;
     FirstByName.clear();
-    Words.clear();
+    WordIds.clear();
+    WordTexts.clear();
     WithTopic.clear();
     WithKeyword.clear();
-    NameRank.clear();
-    ByNameDescending.clear();
 }
 
 int TSearchEngine::Find(const QString& name) const
 {
-    return FirstByName.value(name, -1);
+    const auto found = FirstByName.find(QStringView(name));
+    return found == FirstByName.end() ? -1 : found->second;
 }
 
-int TSearchEngine::WordId(const QString& word) const
+int TSearchEngine::WordId(QStringView word) const
 {
-    return Words.value(word, -1);
+    const auto found = WordIds.find(word);
+    return found == WordIds.end() ? -1 : found->second;
 }
 
 int TSearchEngine::SearchKeywords(const QString& name, const QStringList& keywords, QStringList& results, bool all)
@@ -179,20 +188,22 @@ int TSearchEngine::SearchKeywords(const QString& name, const QStringList& keywor
     return Rank(TItem{name, name, 1, name, keywords}, results, all);
 }
 
-int TSearchEngine::SearchRelated(const QString& itemName, QStringList& results, bool all)
+int TSearchEngine::SearchRelated(const QString& itemName, QStringList& results, bool all, qsizetype limit)
 {
     results.clear();
     const int found = Find(itemName);
-    return found < 0 ? 0 : Rank(Records[found], results, all);
+    return found < 0 ? 0 : Rank(Records[found], results, all, limit);
 }
 
-int TSearchEngine::Rank(const TItem& query, QStringList& results, bool all)
+int TSearchEngine::Rank(const TItem& query, QStringList& results, bool all, qsizetype limit)
 {
     TRandomSource& random = SearchRandom();
     random.Reseed();
     results.clear();
     if (Records.empty())
         return 0;
+    if (limit < 0)
+        limit = std::ssize(Records);
 
     // Scores: 1000 for the same topic, 500 for each keyword that is the query's topic, 5 for each query keyword that
     // is the topic and 10 for each pair of equal keywords.
@@ -220,44 +231,61 @@ int TSearchEngine::Rank(const TItem& query, QStringList& results, bool all)
     struct TKey {
         int Score;
         int Random;
-        int Name;
         auto operator<=>(const TKey&) const = default;
     };
     std::vector<std::pair<TKey, int>> keys;
     keys.reserve(scored.size());
     for (const int i : scored)
-        keys.push_back({{scores[i], random.Next(TieBreakRange), NameRank[i]}, i});
-    std::ranges::sort(keys, std::greater<>(), &std::pair<TKey, int>::first);
+        keys.push_back({{scores[i], random.Next(TieBreakRange)}, i});
+    const auto higher = [this](const std::pair<TKey, int>& a, const std::pair<TKey, int>& b) {
+        if (a.first.Score != b.first.Score || a.first.Random != b.first.Random)
+            return a.first > b.first;
+        return Records[a.second].Name > Records[b.second].Name;
+    };
+    // Only as many as the limit asks for are put in order; the rest follow only when duplicates leave a gap.
+    const auto sorted = keys.begin() + std::min<qsizetype>(limit, std::ssize(keys));
+    if (sorted == keys.end())
+        std::sort(keys.begin(), keys.end(), higher);
+    else
+        std::partial_sort(keys.begin(), sorted, keys.end(), higher);
     const int best = keys.empty() ? 0 : keys.front().first.Score;
 
-    results.reserve(all ? std::ssize(Records) : std::ssize(keys));
-    for (size_t at = 0; at < keys.size(); ++at) {
-        if (at == 0 || keys[at].first != keys[at - 1].first)
+    for (size_t at = 0; at < keys.size() && results.size() < limit; ++at) {
+        if (keys.begin() + at == sorted)
+            std::sort(keys.begin() + at, keys.end(), higher);
+        const bool repeated = at > 0 && keys[at].first.Score == keys[at - 1].first.Score &&
+                              keys[at].first.Random == keys[at - 1].first.Random &&
+                              Records[keys[at].second].Name == Records[keys[at - 1].second].Name;
+        if (!repeated)
             results.append(Records[keys[at].second].Name);
     }
-    if (!all)
+    if (!all || results.size() >= limit)
         return best;
 
-    // The rest scored 0: a bucket per random number, each in descending name order.
+    // The rest scored 0: by descending random number, then by descending name. Only the numbers high enough to
+    // make the limit are sorted.
     std::vector<int> tieBreak(Records.size(), -1);
-    std::vector<int> bucketSize(TieBreakRange + 1, 0);
-    for (const int i : ByNameDescending) {
+    std::vector<qsizetype> counts(TieBreakRange, 0);
+    for (int i = 0; i < std::ssize(Records); ++i) {
         if (scores[i] == 0)
-            ++bucketSize[tieBreak[i] = random.Next(TieBreakRange)];
+            ++counts[tieBreak[i] = random.Next(TieBreakRange)];
     }
-    std::vector<int> bucketStart(TieBreakRange + 1, 0);
-    for (int r = TieBreakRange - 1; r > 0; --r)
-        bucketStart[r - 1] = bucketStart[r] + bucketSize[r];
-    std::vector<int> order(Records.size() - scored.size());
-    for (const int i : ByNameDescending) {
-        if (tieBreak[i] >= 0)
-            order[bucketStart[tieBreak[i]]++] = i;
+    int lowest = TieBreakRange - 1;
+    for (qsizetype covered = counts[lowest]; lowest > 0 && covered < limit - results.size();)
+        covered += counts[--lowest];
+    std::vector<int> picked;
+    for (int i = 0; i < std::ssize(Records); ++i) {
+        if (tieBreak[i] >= lowest)
+            picked.push_back(i);
     }
-    for (size_t at = 0; at < order.size(); ++at) {
-        const bool repeated =
-            at > 0 && tieBreak[order[at]] == tieBreak[order[at - 1]] && NameRank[order[at]] == NameRank[order[at - 1]];
+    std::ranges::sort(picked, [&](int a, int b) {
+        return tieBreak[a] != tieBreak[b] ? tieBreak[a] > tieBreak[b] : Records[a].Name > Records[b].Name;
+    });
+    for (size_t at = 0; at < picked.size() && results.size() < limit; ++at) {
+        const bool repeated = at > 0 && tieBreak[picked[at]] == tieBreak[picked[at - 1]] &&
+                              Records[picked[at]].Name == Records[picked[at - 1]].Name;
         if (!repeated)
-            results.append(Records[order[at]].Name);
+            results.append(Records[picked[at]].Name);
     }
     return best;
 }

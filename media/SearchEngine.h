@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 /// Breaks ties between equally good results.
@@ -44,6 +45,9 @@ TRandomSource& SearchRandom();
 /// The source stays the caller's; null brings the clock back.
 void SetSearchRandom(TRandomSource* source);
 
+/// What the user is told when a record file is missing.
+QString MissingRecordsMessage(const QString& fileName);
+
 /// One search record: a library picture described by a title, a topic and keywords.
 struct TItem {
     QString Name; ///< The media name, in lower case.
@@ -71,22 +75,28 @@ public:
     /// first; only those that scored unless `all`.
     int SearchKeywords(const QString& name, const QStringList& keywords, QStringList& results, bool all);
     /// The same with the first record of that name as the query; 0 and no results when there is none.
-    int SearchRelated(const QString& itemName, QStringList& results, bool all);
-    int Rank(const TItem& query, QStringList& results, bool all);
+    int SearchRelated(const QString& itemName, QStringList& results, bool all, qsizetype limit = -1);
+    /// With a limit, only that many of the best are listed, which is quicker on a large library.
+    int Rank(const TItem& query, QStringList& results, bool all, qsizetype limit = -1);
 
 private:
-    void Append(TItem item);
-    int WordId(const QString& word) const;
+    struct THashView {
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
+    using TViewIndex = std::unordered_map<QStringView, int, THashView>;
+
+    QString Word(QStringView text);
+    int WordId(QStringView word) const;
     void IndexRecords();
 
     std::vector<TItem> Records;
-    QHash<QString, int> FirstByName;
+    /// Whether the last record was read to its end.
+    bool Complete = true;
+    /// Views of the records' own names.
+    TViewIndex FirstByName;
     // Topics and keywords as numbers, and the records that hold each, so that a query touches only what it matches.
-    QHash<QString, int> Words;
+    std::vector<QString> WordTexts;
+    TViewIndex WordIds; ///< Views of WordTexts.
     std::vector<std::vector<int>> WithTopic;
     std::vector<std::vector<int>> WithKeyword; ///< Once per occurrence.
-    /// Each record's place among the names in order; records of one name share it.
-    std::vector<int> NameRank;
-    /// The records by descending name.
-    std::vector<int> ByNameDescending;
 };

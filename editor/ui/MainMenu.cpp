@@ -6,6 +6,7 @@
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
 #include "editor/PropertyTables.h"
+#include "editor/ui/ExportCommands.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
@@ -258,8 +259,9 @@ void TMainMenu::BuildFileMenu()
                       {"MenuFile_ExportStage", "Take Snapshot...", "F12"},
                       {nullptr},
                       {"MenuFile_Preview", "Pre&view in Browser...", "Ctrl+Shift+P"},
-                      {"MenuFile_Performance", "Estimated Performance...", "Ctrl+Shift+E"},
-                      {"MenuFile_Export", "&Export as HTML...", "Ctrl+E"},
+                      {"MenuFile_Performance", "Estimated Performance...", "Ctrl+Shift+E",
+                       [this] { ShowEstimatedPerformance(Card, window()); }},
+                      {"MenuFile_Export", "&Export as HTML...", "Ctrl+E", [this] { ExportAsHtml(Card, window()); }},
                       {nullptr},
                       {"MenuFile_Exit", "&Quit", "Ctrl+Q", [this] { window()->close(); }}});
 }
