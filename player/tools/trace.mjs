@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 
 const classes = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'Classes');
 
-function loadPlayer() {
+export function loadPlayer() {
   const loader = fs.readFileSync(path.join(classes, 'VorlanesPlayer.js'), 'utf8');
   for (const [, part] of loader.match(/const Parts = \[([^\]]*)\]/)[1].matchAll(/'([^']+)'/g)) {
     const file = path.join(classes, part);
@@ -19,7 +19,7 @@ function loadPlayer() {
   return globalThis.Vorlanes;
 }
 
-function decodeHtml(text) {
+export function decodeHtml(text) {
   const named = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
   return text.replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);/gi, (whole, code) => {
     if (code[0] !== '#') return named[code.toLowerCase()] ?? whole;
@@ -31,7 +31,8 @@ function decodeHtml(text) {
 export function readCardText(folder) {
   const files = fs.readdirSync(folder).sort();
   const dsc = files.find((file) => file.toLowerCase().endsWith('.dsc'));
-  if (dsc) return fs.readFileSync(path.join(folder, dsc), 'latin1');
+  // The export writes both files in UTF-8.
+  if (dsc) return fs.readFileSync(path.join(folder, dsc), 'utf8');
   const page = files.find((file) => /\.html?$/i.test(file));
   if (!page) throw new Error(`${folder} holds no ".dsc" file and no page`);
   const html = fs.readFileSync(path.join(folder, page), 'utf8');
