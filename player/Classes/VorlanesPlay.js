@@ -52,8 +52,9 @@
   }
 
   class TextGraphic {
-    constructor(record, delay, host) {
+    constructor(record, delay, host, place) {
       this.record = record;
+      this.place = place;
       this.lines = record.lines.map((line) => line.text);
       this.color = record.color;
       this.points = pixelsToPoints(record.pixelSize);
@@ -79,8 +80,13 @@
       return width + ([...line].length - 1) * this.record.spacing;
     }
 
-    /** The block's size as the editor would measure it; only as good as the host's fonts. */
+    /** The block's size as the editor would measure it; only as good as the host's fonts, unless it knows the size. */
     measure(host) {
+      const known = host.textSize && host.textSize(this.place.scene, this.place.index);
+      if (known) {
+        [this.width, this.height] = known;
+        return;
+      }
       const font = this.font();
       this.width = 0;
       for (const line of this.lines) {
@@ -122,7 +128,7 @@
       this.pathType = record.pathMode === 1 ? PathKind.Return : PathKind.Path;
       this.repeatCount = record.pathMode === -1 ? 0 : Endless;
       this.graphic = record.isText
-        ? new TextGraphic(record.graphic, record.tempo, host)
+        ? new TextGraphic(record.graphic, record.tempo, host, { scene: scene.index, index: record.index })
         : new PictureGraphic(record.graphic, record.tempo);
       this.hotSpot = [idiv(this.graphic.width, 2), idiv(this.graphic.height, 2)];
       // The export moves every point to the graphic's corner (a text's to its baseline); the path is the editor's.

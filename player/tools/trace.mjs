@@ -2,7 +2,8 @@
 // Plays an exported card in the browser-side player, without a browser, and writes what each tick shows:
 //     node player/tools/trace.mjs <export folder> --ticks N [--click TICK:X:Y]... > trace.jsonl
 // One JSON object a line from tick 0: the scene, the stage colour, every item of the scene (x, y of its corner,
-// shown, frame, text colour), the sounds started and whether sound was stopped.
+// shown, frame, text colour), the sounds started and whether sound was stopped. Texts are measured roughly, as node
+// has no fonts; --text-size gives the size of the text item at that index of that scene (the editor's, say).
 import fs from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
@@ -42,24 +43,30 @@ export function readCardText(folder) {
 }
 
 function parseArguments(args) {
-  const options = { folder: null, ticks: 500, clicks: [] };
+  const options = { folder: null, ticks: 500, clicks: [], textSizes: new Map() };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--ticks') options.ticks = Number(args[++i]);
+    else if (args[i] === '--text-size') {
+      const [scene, index, width, height] = (args[++i] ?? '').split(':').map(Number);
+      if ([scene, index, width, height].some(Number.isNaN)) throw new Error('--text-size needs SCENE:INDEX:W:H');
+      options.textSizes.set(`${scene}:${index}`, [width, height]);
+    }
     else if (args[i] === '--click') {
       const [tick, x, y] = (args[++i] ?? '').split(':').map(Number);
       options.clicks.push({ tick, point: [x, y] });
     } else options.folder = args[i];
   }
   if (!options.folder || !(options.ticks >= 0) || options.clicks.some((c) => [c.tick, ...c.point].some(Number.isNaN)))
-    throw new Error('usage: trace.mjs <export folder> --ticks N [--click TICK:X:Y]...');
+    throw new Error('usage: trace.mjs <export folder> --ticks N [--click TICK:X:Y]... [--text-size SCENE:INDEX:W:H]...');
   return options;
 }
 
 /** The trace lines of a card's text. */
-export function trace(V, text, { ticks, clicks = [] }) {
+export function trace(V, text, { ticks, clicks = [], textSizes = new Map() }) {
   let sounds = [];
   let stopped = false;
   const player = new V.Player(V.parseCard(text), {
+    textSize: (scene, index) => textSizes.get(`${scene}:${index}`),
     playSound: (file) => sounds.push(file.replace(/\.au$/i, '')),
     stopSounds: () => (stopped = true),
   });
