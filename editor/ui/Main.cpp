@@ -41,8 +41,7 @@ public:
     bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
     bool ChoosePathFile(bool forSaving, QString& file) override
     {
-        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir,
-                           "Path File (*.pth)");
+        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");
         dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix("pth");
@@ -121,6 +120,12 @@ void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
     setMenuBar(MainMenu);
+    MainMenu->Bind("MenuPath_CreatePath", [this] {
+        if (Card.CanEditItem()) {
+            Card.SelPart = spPathButton;
+            StageMouse.StartPathRecording();
+        }
+    });
 
     auto* client = new TClearPanel(this);
     FillWith(client, PanelColor);
