@@ -88,10 +88,11 @@ TEST_F(Firing, AnEventFiresOnceForEachPassBothLiveAndRebuilt)
 
 TEST_F(Firing, AnEventAtTheEndOfAOncePathStaysOnItAfterASpeedChange)
 {
-    // The event beyond the end keeps its place in time; a third of 40 ticks fires at the next whole tick.
+    // The event beyond the end keeps its place in time; a third of 40 ticks fires at its whole tick, as the export
+    // carries it.
     const struct {
         int From, To, LastTick, Beyond;
-    } cases[] = {{10, 20, 6, 20}, {5, 10, 13, 20}, {10, 30, 4, 14}, {5, 20, 6, 10}};
+    } cases[] = {{10, 20, 6, 20}, {5, 10, 13, 20}, {10, 30, 4, 13}, {5, 20, 6, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.From << " to " << c.To);
         TItemBase* item = SetEnds(Place(MakeImage("box", NotWholePath)), adtPath, 0);
