@@ -3,6 +3,7 @@
 #include "document/CardHost.h"
 #include "editor/CardView.h"
 #include "editor/StagePainter.h"
+#include "media/Magazines.h"
 
 #include <functional>
 
@@ -79,6 +80,8 @@ public:
     void LayerDown() { MoveToLayer(TUndoAction::LayerDown, -1); }
 
     TCardView& View;
+    /// In the card's place from the start, so that everything the card reads counts its media there.
+    TCardMagazines Media{*this};
     TStagePainter Painter{*this};
     TBezierForm BezierForm{Painter};
 
