@@ -45,6 +45,9 @@ public:
     /// The name of the entry's mirrored twin, made when it has none yet; empty when it cannot be made.
     QString FlipAndDuplicate(const QString& name) override;
 
+    /// The entry for a file of the magazine folder, made from `source`; -1 when the file's information cannot be read.
+    virtual int AddItem(const QString& source, const QString& name);
+
     bool CanRemove(const TImageDB& entry) const;
     /// With its twin, after asking once per deletion (`TwinRemovalConfirmed`).
     bool RemoveItem(const QString& name) override;
@@ -66,8 +69,6 @@ public:
     bool TwinRemovalConfirmed = false;
 
 protected:
-    /// The entry for the stored file; -1 when its information cannot be read.
-    virtual int AddItem(const QString& source, const QString& name);
     virtual std::unique_ptr<TImageDB> NewEntry() const;
     virtual int FlipBitmap(const TKitBitmap& bitmap, const QString& destFile, const QString& name);
     virtual void AfterFlip(const QString& /*twinName*/) {}

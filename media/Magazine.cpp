@@ -158,7 +158,9 @@ int TMagazine::InsertSorted(std::unique_ptr<TBaseMediaDB> entry)
 {
     const auto place = std::ranges::find_if(
         Entries, [&](const auto& other) { return QString::localeAwareCompare(other->Name, entry->Name) > 0; });
-    return static_cast<int>(Entries.insert(place, std::move(entry)) - Entries.begin());
+    const auto index = place - Entries.begin();
+    Entries.insert(place, std::move(entry));
+    return static_cast<int>(index);
 }
 
 void TMagazine::Drop(const QString& name)
