@@ -73,6 +73,9 @@ public:
     void CopySelectedItem();
     void PasteItem();
     void DuplicateSelectedItem();
+    /// Shows the mirrored twin of the selected picture or animation.
+    void FlipSelectedItem();
+    bool CanFlip() const;
 
     void TopLayer() { MoveToLayer(TUndoAction::LayerTop, GetItemCount()); }
     void BottomLayer() { MoveToLayer(TUndoAction::LayerBottom, -GetItemCount()); }

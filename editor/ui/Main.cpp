@@ -1,5 +1,6 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainMenu.h"
 #include "editor/ui/StageView.h"
 #include "editor/ui/UpperToolPanel.h"
@@ -31,15 +32,6 @@ constexpr int MinStageBoxHeight = 150;
 constexpr int WindowHint = 2004;
 constexpr int InfoBarHint = 3210;
 
-class TEditorDialogs final : public TCardDialogs {
-public:
-    explicit TEditorDialogs(QWidget* window) : Window(window) {}
-    bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
-
-private:
-    QWidget* Window;
-};
-
 QWidget* NewPanel(QWidget* parent, const char* name)
 {
     auto* panel = new TClearPanel(parent);
@@ -68,12 +60,13 @@ TMainForm::TMainForm()
     setContextMenuPolicy(Qt::NoContextMenu);
     ResetWorkFolder();
     LoadCustomColors();
-    Card.Dialogs = std::make_unique<TEditorDialogs>(this);
+    Card.Dialogs = std::make_unique<TEditorDialogs>(this, Magazines);
 
     BuildLayout();
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
+    Card.Media.LoadMagazines();
     StartTimers();
     MainForm = this;
 }
@@ -100,6 +93,7 @@ TMainForm::~TMainForm()
 void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
+    MainMenu->ImportMedia = [this] { Magazines.Plain().ImportMediaFiles(); };
     setMenuBar(MainMenu);
 
     auto* client = new TClearPanel(this);
@@ -214,9 +208,10 @@ void TMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     const bool activation = event->type() == QEvent::ActivationChange;
-    if (activation && isActiveWindow())
+    if (activation && isActiveWindow()) {
         setFocus();
-    else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        Magazines.ProgramActivated();
+    } else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
         RunGuarded([this] { Playback.StopPlay(); });
 }
 

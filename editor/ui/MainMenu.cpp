@@ -19,7 +19,12 @@ TMainMenu::TMainMenu(TOpenCard& card, TPlayback& playback, QWidget* parent)
     : QMenuBar(parent), Card(card), Playback(playback)
 {
     setObjectName("MainMenu");
-    AddEntry(AddMenu(this, "MenuFile", "&File"), "MenuFile_Exit", "&Quit", {"Ctrl+Q"}, [this] { window()->close(); });
+    QMenu* file = AddMenu(this, "MenuFile", "&File");
+    AddEntry(file, "MenuFile_Import", "&Import Media...", {"Ctrl+I"}, [this] {
+        if (ImportMedia)
+            ImportMedia();
+    });
+    AddEntry(file, "MenuFile_Exit", "&Quit", {"Ctrl+Q"}, [this] { window()->close(); });
     BuildEditMenu();
     BuildControlsMenu();
     BuildItemMenu();
@@ -91,6 +96,8 @@ void TMainMenu::BuildItemMenu()
              bind_front(&TOpenCard::CanRemove, &Card));
     AddEntry(menu, "MenuItem_Duplicate", "&Duplicate", {"Ctrl+D"}, bind_front(&TOpenCard::DuplicateSelectedItem, &Card),
              hasItem);
+    AddEntry(menu, "MenuItem_Flip", "Flip", {"Ctrl+Shift+F"}, bind_front(&TOpenCard::FlipSelectedItem, &Card),
+             bind_front(&TOpenCard::CanFlip, &Card));
     menu->addSeparator();
     AddEntry(menu, "MenuItem_Deselect", "Dese&lect", {"Esc"}, bind_front(&TOpenCard::Deselect, &Card),
              [this] { return Card.SelItem || Card.SelPart == spBackground; });

@@ -15,6 +15,9 @@ public:
     /// Enables what can be done now.
     void Refresh();
 
+    /// File/Import Media, which the magazines' window runs.
+    std::function<void()> ImportMedia;
+
 private:
     using TCommand = std::function<void()>;
     using TCondition = std::function<bool()>;
