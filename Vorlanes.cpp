@@ -1,6 +1,7 @@
 #include "document/ActionBase.h"
 #include "document/ItemObjects.h"
 #include "document/SceneUnit.h"
+#include "editor/ui/LogoUnit.h"
 #include "editor/ui/Main.h"
 #include "foundation/Hints.h"
 #include "foundation/MediaLibrary.h"
@@ -17,7 +18,7 @@
 namespace {
 
 /// Brings the program up to its main window. Another instance that starts meanwhile waits for its turn.
-std::unique_ptr<TMainForm> Start()
+std::unique_ptr<TMainForm> Start(std::unique_ptr<TLogoForm>& splash)
 {
     const QString programDir = QApplication::applicationDirPath();
     const TStartupMutex mutex(programDir);
@@ -32,6 +33,10 @@ std::unique_ptr<TMainForm> Start()
     RegisterActionClasses();
     RegisterSceneClasses();
 
+    splash = std::make_unique<TLogoForm>();
+    LogoForm = splash.get();
+    splash->show();
+    splash->repaint();
     auto mainForm = std::make_unique<TMainForm>();
     LoadInfoBar(Settings::DataDir + "infobar.txt");
     mainForm->show();
@@ -51,7 +56,9 @@ int main(int argc, char** argv)
 
     try {
         const auto unloadItems = qScopeGuard(ItemObjectsDone);
-        const std::unique_ptr<TMainForm> mainForm = Start();
+        std::unique_ptr<TLogoForm> splash;
+        const std::unique_ptr<TMainForm> mainForm = Start(splash);
+        RunGuarded([&] { mainForm->Card.AutoOpen(QApplication::arguments().mid(1)); });
         const int status = QApplication::exec();
         FinalizeGlobals();
         return status;

@@ -43,7 +43,7 @@ void TActionBase::Save(TTextStr& stream, const QString& indent)
         stream.WriteValue({}, 'A');
         for (const int value : {record.Code, record.Switch, record.Number})
             stream.WriteValue({}, value);
-        stream.WriteValue({}, record.Text);
+        stream.WriteStringValue({}, record.Text);
         SavePlayerExtras(stream);
     } else {
         TBaseObject::Save(stream, indent);

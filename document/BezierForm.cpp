@@ -118,7 +118,7 @@ void TBezierForm::BeginStroke(QPoint point)
 
 void TBezierForm::ExtendStroke(QPoint point)
 {
-    if (DistanceSquared(point, Stroke.back()) <= MinStrokeStepSquared)
+    if (DistanceSquared(point + PenOffset, Stroke.back()) <= MinStrokeStepSquared)
         return;
     Item->Position = Stroke.emplace_back(point + PenOffset);
     Refresh();
@@ -131,7 +131,10 @@ void TBezierForm::EndStroke()
     if (EndsMeet(ControlPoints)) {
         Item->PathType = adtLoop;
         ControlPoints.back() = ControlPoints.front();
+    } else if (Item->PathType == adtLoop) {
+        Item->PathType = adtPath; // The path is open now; it runs endlessly as the loop did.
     }
+    Item->LoopClosed = false; // The points that closed it are gone with the cut.
     ApplyToItem();
 }
 

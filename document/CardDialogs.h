@@ -32,6 +32,8 @@ public:
     virtual bool ChooseColor(TColor& /*color*/) { return false; }
     virtual bool ChooseSound(QString& /*soundName*/) { return false; }
     virtual bool EditURL(QString& /*url*/, QString& /*frame*/, bool& /*relative*/) { return false; }
+    /// Lets the user choose a path file to write or to read; `file` holds the name chosen.
+    virtual bool ChoosePathFile(bool /*forSaving*/, QString& /*file*/) { return false; }
     /// Lets the user add actions to the event.
     virtual bool AddActions(TTimeActions&) { return false; }
     /// Shows the item's timed events, starting at that one when there is one.

@@ -74,6 +74,9 @@ public:
     TScene* PendingScene = nullptr;
     /// The sound that an action started last.
     QString LoopSoundName;
+
+    /// Something was changed since the card was last begun, opened or saved.
+    bool Modified = false;
 };
 
 /// The host that exists.

@@ -76,10 +76,8 @@ void TGfxItemBase::SetPropertySpeed(int speed)
     if (speed < 1)
         return;
     TItemBase& item = *OwnerItem();
-    if (item.Speed > 0) {
-        for (const auto& event : item.TimedEvents)
-            event->Time = ClampToInt(TFixedTime{event->Time} * item.Speed / speed);
-    }
+    if (item.Speed > 0)
+        item.ScaleTimeActions(item.Speed, speed);
     Settings::PathSpeed = item.Speed = speed;
     item.Step = qint64{speed} * SubPixels;
     item.LayoutTimeActions();

@@ -85,7 +85,7 @@ void TActionShowHideItem::Link(TActionList& container, bool isUserEvent)
     const std::vector<TItemBase*>& items = OwnerScene()->Items;
     if (ItemIndex >= 0 && ItemIndex < std::ssize(items))
         SetTarget(items[ItemIndex]);
-    else if (ItemIndex == BackgroundIndex && CanAimAtBackground())
+    else if (ItemIndex == BackgroundIndex)
         SetTarget(nullptr);
     else
         FailReading("Error.UnknownAction");

@@ -60,7 +60,6 @@ public:
     TItemBase* Target = nullptr;
 
 protected:
-    virtual bool CanAimAtBackground() const { return true; }
     void LoadValues(TTextStr& stream) override { ItemIndex = stream.ReadInteger(); }
     void SaveValues(TTextStr& stream, const QString& indent) const override;
     int TargetIndex() const;
@@ -98,7 +97,6 @@ public:
     QString UserDesc() const override { return "Freeze Animation: " + TargetName(); }
 
 protected:
-    bool CanAimAtBackground() const override { return false; }
     void Perform(int tick, bool fire) override;
     TPlayerRecord PlayerRecord() const override { return {4, 0, TargetIndex()}; }
 };
@@ -111,7 +109,6 @@ public:
     QString UserDesc() const override { return "Resume Animation: " + TargetName(); }
 
 protected:
-    bool CanAimAtBackground() const override { return false; }
     void Perform(int tick, bool fire) override;
     TPlayerRecord PlayerRecord() const override { return {4, 1, TargetIndex()}; }
 };

@@ -84,7 +84,12 @@ void TItemBase::SavePlayerRecord(TTextStr& stream) const
 {
     const bool isText = dynamic_cast<const TItemText*>(CurGraphic) != nullptr;
     stream.WriteValue({}, isText ? 'T' : 'G');
-    stream.WriteValue({}, Name.trimmed().isEmpty() ? "NoName" : isText ? '\'' + Name + '\'' : Name);
+    if (Name.trimmed().isEmpty())
+        stream.WriteValue({}, "NoName");
+    else if (isText)
+        stream.WriteValue({}, '\'' + Name + '\'');
+    else
+        stream.WriteStringValue({}, Name);
     stream.WriteValue({}, OwnerScene()->IndexOf(this));
     stream.WriteValue({}, Speed);
 

@@ -103,6 +103,17 @@ public:
     /// Ends the path where the item stands.
     void TrimPath();
 
+    // Path files and whole-path operations (ItemPaths.cpp). Those that change the path take their undo entry.
+
+    /// Writes the path to a file that the user chooses; nothing for an item without control points.
+    void SavePath();
+    /// Replaces the path by one from a file that the user chooses, moved to start where the item's path starts.
+    /// False when no file was chosen. A damaged file throws and leaves the path as it was.
+    bool LoadPath();
+    void ReversePath();
+    /// One straight segment from the first point to the last.
+    void StraightenPath();
+
     /// Resets the play state. `fromStart` is false in the editor, which shows a selected click-added item.
     void Rewind(bool fromStart);
     void MoveToTime(int tick);
@@ -114,7 +125,7 @@ public:
 
     /// With `fire`, runs the events passed since the previous tick; without, replays all up to the tick.
     void FireTimeActions(int tick, bool fire);
-    /// What FireTimeActions would run, in its order.
+    /// What FireTimeActions would run, in its order. Each firing's time is the tick at which play fires it.
     TFirings DueEvents(int tick, bool fire) const;
     void FireUserEvents(int tick);
     void PlayActions(const TActionList& actions, TFixedTime time, bool fire);
@@ -138,6 +149,8 @@ public:
     void DragTimeAction(TTimeActions& event, TStagePart part, QPoint pointer);
     /// The tick at which the item, now at `tick`, passes that sample in its current cycle.
     int SampleToTime(int tick, int sample) const;
+    /// Keeps every event at its place on the path after a change of speed.
+    void ScaleTimeActions(int oldSpeed, int newSpeed);
     /// Sorts the events, drops those without actions (but the selected one) and merges those of one time.
     /// The selection follows its event into a merge. True when anything changed.
     bool NormalizeTimeActions();
@@ -250,9 +263,14 @@ private:
     TPathPlace PlaceFromEnd(qint64 distance) const;
     /// Selected, or added by a click on the selected item.
     bool IsSelectedOrAddedBySelected() const;
-    void AddPathEvents(TFirings& due, int ticks, bool fire) const;
-    void AddWholeCycle(TFirings& due, qint64 cycle) const;
-    void AddPlainTimeEvents(TFirings& due, int ticks, bool fire) const;
+    // Each adds the firings whose ticks after Start lie from `from` to `to`, in play order.
+    void AddPathEvents(TFirings& due, int from, int to) const;
+    /// One pass, from the tick at which it begins to the one at which the next begins.
+    void AddPassEvents(TFirings& due, qint64 cycle, qint64 begin, qint64 end, int from, int to) const;
+    void AddPlainTimeEvents(TFirings& due, int from, int to) const;
+    qint64 CycleAt(qint64 ticks) const;
+    /// The first tick after Start that shows the cycle.
+    qint64 CycleStartTick(qint64 cycle) const;
     bool SortTimeActions();
 };
 

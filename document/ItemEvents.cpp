@@ -4,6 +4,7 @@
 #include "document/ExchangeSort.h"
 #include "document/ItemActions.h"
 
+#include <algorithm>
 #include <ranges>
 
 void TItemBase::FireTimeActions(int tick, bool fire)
@@ -12,99 +13,104 @@ void TItemBase::FireTimeActions(int tick, bool fire)
         due.Event->Fire(due.Time, fire);
 }
 
+namespace {
+
+/// The first whole tick at or after a time that is not negative.
+qint64 CeilTicks(TFixedTime time)
+{
+    return (time + OneTick - 1) >> 16;
+}
+
+} // namespace
+
 TFirings TItemBase::DueEvents(int tick, bool fire) const
 {
     TFirings due;
     if (!OnStage || tick < Start || TimedEvents.IsEmpty())
         return due;
+    const int ticks = tick - Start;
+    const int from = fire ? ticks : 0;
     if (Travels())
-        AddPathEvents(due, tick - Start, fire);
+        AddPathEvents(due, from, ticks);
     if (EventHorizon != MaxInt)
-        AddPlainTimeEvents(due, tick - Start, fire);
+        AddPlainTimeEvents(due, from, ticks);
     return due;
 }
 
-// An event belongs to a place on the path: it fires whenever the item passes it, in either direction.
-// Those from the horizon on are left to AddPlainTimeEvents. Stored cards depend on every comparison here.
-void TItemBase::AddPathEvents(TFirings& due, int ticks, bool fire) const
+// An event belongs to a place on the path: each pass of the item over it fires it once. A path played a limited
+// number of times passes its events in its first cycle only; those from the horizon on fire by plain time.
+void TItemBase::AddPathEvents(TFirings& due, int from, int to) const
 {
-    const qint64 travelled = ticks * Step;
-    const qint64 cycle = travelled / CycleLength;
-    const bool finite = RepeatCount != Endless;
-    if (!fire) {
-        // Live play fires a finite path's events in its first cycle only, and never more than one cycle in a tick.
-        for (qint64 finished = 0; finished < std::min<qint64>(cycle, finite ? 1 : ticks); ++finished)
-            AddWholeCycle(due, finished);
-    }
-    if (finite && (travelled > CycleLength || (!fire && cycle > 0)))
-        return;
-
-    const auto timeInCycle = [&](qint64 distance) { return TicksToTime(distance % CycleLength / Step); };
-    const TFixedTime now = timeInCycle(travelled);
-    const TFixedTime previous = !fire ? 0 : ticks == 0 ? -OneTick : timeInCycle(travelled - Step);
-    const bool newCycle = previous > now;
-    const TFixedTime cycleTime = TicksToTime(CycleLength / Step);
-    const TFixedTime base = TicksToTime(Start) + cycle * cycleTime;
-
-    if (RunsForward(cycle)) {
-        for (const auto& event : TimedEvents) {
-            if (newCycle && PathType != adtReturn && event->Time > previous && event->Time < EventHorizon)
-                due.push_back({event.get(), base - cycleTime + event->Time});
-        }
-        for (const auto& event : TimedEvents) {
-            if (event->Time > now)
-                break;
-            const bool firedAtStart = fire && event->Time == 0 && ticks == 1 && Start == 0;
-            const bool firedBefore = event->Time < previous || (event->Time > 0 && event->Time == previous);
-            if (!firedAtStart && !firedBefore)
-                due.push_back({event.get(), base + event->Time});
-        }
-    } else {
-        for (const auto& event : TimedEvents | std::views::reverse) {
-            if (!newCycle || event->Time < previous)
-                break;
-            if (event->Time < EventHorizon)
-                due.push_back({event.get(), base + cycleTime - event->Time});
-        }
-        for (const auto& event : TimedEvents | std::views::reverse) {
-            if (event->Time < cycleTime - now)
-                break;
-            if (event->Time < cycleTime - previous)
-                due.push_back({event.get(), base + cycleTime - event->Time});
-        }
+    if (RepeatCount != Endless)
+        return AddPassEvents(due, 0, 0, CycleLength / Step, from, to);
+    // A cycle that lies wholly between two ticks is skipped: the item never shows it.
+    for (qint64 cycle = CycleAt(std::max(from - 1, 0));;) {
+        const qint64 begin = CycleStartTick(cycle);
+        if (begin > to)
+            return;
+        const qint64 end = CycleStartTick(cycle + 1);
+        AddPassEvents(due, cycle, begin, end, from, to);
+        cycle = CycleAt(end);
     }
 }
 
-void TItemBase::AddWholeCycle(TFirings& due, qint64 cycle) const
+// A pass fires an event at the first tick at which it has reached the event's place, counted from the tick at which
+// the pass really begins, so that the actions get that very tick. An event that lies beyond the last place the pass
+// shows fires at its last tick, which is also the first of the next pass. A pass that turns back on a return path
+// leaves its first place to the pass that ended there.
+void TItemBase::AddPassEvents(TFirings& due, qint64 cycle, qint64 begin, qint64 end, int from, int to) const
 {
-    const TFixedTime cycleTime = TicksToTime(CycleLength / Step);
-    const TFixedTime base = TicksToTime(Start) + cycle * cycleTime;
-    if (RunsForward(cycle)) {
-        for (const auto& event : TimedEvents) {
-            if (event->Time >= EventHorizon)
-                break;
-            due.push_back({event.get(), base + event->Time});
-        }
-    } else {
-        for (const auto& event : TimedEvents | std::views::reverse) {
-            if (event->Time < EventHorizon)
-                due.push_back({event.get(), base + cycleTime - event->Time});
-        }
-    }
+    const bool forward = RunsForward(cycle);
+    const bool turned = PathType == adtReturn && cycle > 0;
+    const TFixedTime turn = TicksToTime(CycleLength / Step);
+    const auto pass = [&](const TTimeActions* event) {
+        const TFixedTime place = forward ? event->Time : turn - event->Time;
+        if (place < 0 || (place == 0 && turned) || event->Time >= EventHorizon)
+            return;
+        const qint64 tick = begin + std::min(CeilTicks(place), end - begin);
+        if (tick >= from && tick <= to)
+            due.push_back({event, TicksToTime(Start + tick)});
+    };
+    if (forward)
+        std::ranges::for_each(TimedEvents, [&](const auto& event) { pass(event.get()); });
+    else
+        std::ranges::for_each(TimedEvents | std::views::reverse, [&](const auto& event) { pass(event.get()); });
+}
+
+qint64 TItemBase::CycleAt(qint64 ticks) const
+{
+    return ticks * Step / CycleLength;
+}
+
+qint64 TItemBase::CycleStartTick(qint64 cycle) const
+{
+    return (cycle * CycleLength + Step - 1) / Step;
 }
 
 // Events of an item without a path, and those that lie beyond the end of its motion.
-void TItemBase::AddPlainTimeEvents(TFirings& due, int ticks, bool fire) const
+void TItemBase::AddPlainTimeEvents(TFirings& due, int from, int to) const
 {
-    const TFixedTime now = TicksToTime(ticks);
-    const TFixedTime previous = fire ? now - OneTick : 0;
     for (const auto& event : TimedEvents) {
-        if (event->Time > now)
-            break;
-        const bool firedAtStart = fire && event->Time == 0 && now > 0 && Start == 0;
-        const bool firedBefore = event->Time < previous || (event->Time > 0 && event->Time == previous);
-        if (!firedAtStart && !firedBefore && event->Time >= EventHorizon)
-            due.push_back({event.get(), TicksToTime(Start) + event->Time});
+        if (event->Time < EventHorizon)
+            continue;
+        const qint64 tick = CeilTicks(event->Time);
+        if (tick > to)
+            return;
+        if (tick >= from)
+            due.push_back({event.get(), TicksToTime(Start + tick)});
+    }
+}
+
+void TItemBase::ScaleTimeActions(int oldSpeed, int newSpeed)
+{
+    // An event on the path keeps its place; truncation must not carry it past the last tick that the path shows,
+    // where play would never reach it.
+    const auto lastTick = [&](int speed) { return PathLength / (qint64{speed} * SubPixels); };
+    for (const auto& event : TimedEvents) {
+        const bool onPath = PathLength > 0 && event->Time < TicksToTime(lastTick(oldSpeed) + 1);
+        event->Time = ClampToInt(TFixedTime{event->Time} * oldSpeed / newSpeed);
+        if (onPath)
+            event->Time = std::min(event->Time, ClampToInt(TicksToTime(lastTick(newSpeed))));
     }
 }
 

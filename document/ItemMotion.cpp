@@ -2,16 +2,6 @@
 
 #include "foundation/Settings.h"
 
-namespace {
-
-/// Truncated toward zero.
-PackedPoint Halfway(PackedPoint a, PackedPoint b)
-{
-    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-}
-
-} // namespace
-
 void TItemBase::ComputeSamples()
 {
     Samples = SamplePath(ControlPoints);

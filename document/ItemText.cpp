@@ -112,12 +112,12 @@ int TItemText::PlayerBaseline() const
 
 QString TItemText::GetMediaName() const
 {
-    return Lines.isEmpty() ? "None" : FirstChars(Lines.first().trimmed(), 25);
+    return Lines.isEmpty() ? "None" : FirstChars(TrimBlanks(Lines.first()), 25);
 }
 
 void TItemText::SetName(const QString& name)
 {
-    OwnerItem()->Name = !name.isEmpty() ? name : Lines.isEmpty() ? "NoName" : FirstChars(Lines.first().trimmed(), 10);
+    OwnerItem()->Name = !name.isEmpty() ? name : Lines.isEmpty() ? "NoName" : FirstChars(TrimBlanks(Lines.first()), 10);
 }
 
 bool TItemText::EditMedia()

@@ -20,6 +20,9 @@ public:
     virtual int TimesUsed(const QString& name) const { return Uses.value(name); }
     /// The name of the medium's mirrored twin; empty when none can be made.
     virtual QString FlipAndDuplicate(const QString& /*name*/) { return {}; }
+    /// Where the medium came from: the file it was imported from, or "LIB\" and its library reference; empty for a
+    /// name that the magazine does not hold.
+    virtual QString GetMediaOrigin(const QString& /*name*/) const { return {}; }
 
     /// With a trailing separator.
     const QString MagazineFolder;

@@ -19,6 +19,12 @@ struct PackedPoint {
 
 using TPointList = std::vector<PackedPoint>;
 
+/// Truncated toward zero.
+inline PackedPoint Halfway(PackedPoint a, PackedPoint b)
+{
+    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+}
+
 // A path is a chain of quadratic Bézier segments. Its control points alternate between anchors (even indexes) and
 // the handle of the segment between two anchors (odd indexes).
 

@@ -7,6 +7,37 @@
 
 #include <map>
 #include <ranges>
+#include <tuple>
+
+namespace {
+
+// Fires the events of the tick, back to front. An item that an action brings on stage after its turn has passed
+// fires in a further round, so that every item begins to fire at the tick it comes on stage.
+void FireItems(std::vector<TItemBase*> waiting, int tick)
+{
+    for (bool fired = true; fired;) {
+        fired = false;
+        std::vector<TItemBase*> passedOver;
+        for (TItemBase* item : waiting) {
+            if (item->OnStage) {
+                item->FireTimeActions(tick, true);
+                fired = true;
+            } else {
+                passedOver.push_back(item);
+            }
+        }
+        waiting = std::move(passedOver);
+    }
+}
+
+std::vector<TItemBase*> OffStage(const std::vector<TItemBase*>& items)
+{
+    std::vector<TItemBase*> offStage;
+    std::ranges::copy_if(items, std::back_inserter(offStage), [](const TItemBase* item) { return !item->OnStage; });
+    return offStage;
+}
+
+} // namespace
 
 void TPlayLoop::Start()
 {
@@ -32,15 +63,13 @@ void TPlayLoop::EnterScene()
         item->Rewind(true);
         item->MoveToTime(0);
     }
-    for (TItemBase* item : Card.CurItems())
-        item->FireTimeActions(0, true);
+    FireItems(Card.CurItems(), 0);
 }
 
 void TPlayLoop::Tick()
 {
     ++PlayFrame;
-    for (TItemBase* item : Card.CurItems())
-        item->FireTimeActions(PlayFrame, true);
+    FireItems(Card.CurItems(), PlayFrame);
     if (Card.PendingScene)
         return GotoPendingScene();
     for (TItemBase* item : Card.CurItems())
@@ -49,8 +78,13 @@ void TPlayLoop::Tick()
 
 void TPlayLoop::Click(QPoint point)
 {
-    if (TItemBase* item = HitTestClickable(point))
-        item->FireUserEvents(PlayFrame);
+    TItemBase* clicked = HitTestClickable(point);
+    if (!clicked)
+        return GotoPendingScene();
+    const std::vector<TItemBase*> offStage = OffStage(Card.CurItems());
+    clicked->FireUserEvents(PlayFrame);
+    // What the click brings on stage fires its first events now, not a tick late.
+    FireItems(offStage, PlayFrame);
     GotoPendingScene();
 }
 
@@ -86,19 +120,28 @@ void RebuildFrame(TCardHost& card, int frame)
     for (TItemBase* item : offStage)
         item->Rewind(false);
 
-    // Events are replayed in the order in which play meets them, by tick and then by layer: what one does depends on
-    // what other items' events did before. An item's own join the queue when it comes on stage.
-    std::multimap<std::pair<int, int>, TFiring> queue;
-    const auto enqueueWhenOnStage = [&](const TItemBase* item) {
-        for (const TFiring& due : item->DueEvents(frame, false))
-            queue.emplace(std::pair(WholeTicks(due.Time + OneTick - 1), card.CurScene->IndexOf(item)), due);
-        return item->OnStage;
+    // Events are replayed in the order in which play meets them: by tick, by round and by layer, as FireItems takes
+    // them; what one does depends on what other items' events did before. An item's own join the queue when it comes
+    // on stage, in the round of the event that brought it, or in the next when its turn had passed.
+    using TPlace = std::tuple<int, int, int>;
+    std::multimap<TPlace, TFiring> queue;
+    const auto enqueueWhenOnStage = [&](const TItemBase* item, TPlace bringer) {
+        if (!item->OnStage)
+            return false;
+        const auto [broughtAt, round, bringerLayer] = bringer;
+        const int layer = card.CurScene->IndexOf(item);
+        const int firstRound = layer < bringerLayer ? round + 1 : round;
+        for (const TFiring& due : item->DueEvents(frame, false)) {
+            const int tick = WholeTicks(due.Time);
+            queue.emplace(TPlace(tick, tick == broughtAt ? firstRound : 0, layer), due);
+        }
+        return true;
     };
-    std::erase_if(offStage, enqueueWhenOnStage);
+    std::erase_if(offStage, [&](const TItemBase* item) { return enqueueWhenOnStage(item, {-1, 0, -1}); });
     while (!queue.empty()) {
-        const TFiring next = queue.extract(queue.begin()).mapped();
-        next.Event->Fire(next.Time, false);
-        std::erase_if(offStage, enqueueWhenOnStage);
+        auto next = queue.extract(queue.begin());
+        next.mapped().Event->Fire(next.mapped().Time, false);
+        std::erase_if(offStage, [&](const TItemBase* item) { return enqueueWhenOnStage(item, next.key()); });
     }
 
     for (TItemBase* item : card.CurItems())

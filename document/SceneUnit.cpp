@@ -214,8 +214,15 @@ void TScene::Load(TTextStr& stream)
 {
     Name = stream.ReadStringValue();
     Stage = LoadRequired<TStage>(stream, this);
-    for (int count = stream.ReadCount(); count > 0; --count)
-        PlaceItem(LoadRequired<TItemBase>(stream, this));
+    for (int count = stream.ReadCount(); count > 0; --count) {
+        // The item takes its place before the items that its actions bring are read and placed after it.
+        const size_t slot = Items.size();
+        Items.push_back(nullptr);
+        auto dropSlot = qScopeGuard([&] { std::erase(Items, nullptr); });
+        std::unique_ptr<TItemBase> item = LoadRequired<TItemBase>(stream, this);
+        dropSlot.dismiss();
+        Items[slot] = PlacedItems.Add(std::move(item));
+    }
 }
 
 void TScene::Save(TTextStr& stream, const QString& indent)
@@ -241,7 +248,7 @@ void TScene::SavePlacedItems(TTextStr& stream, const QString& indent) const
 void TScene::SaveForPlayer(TTextStr& stream)
 {
     stream.WriteValue({}, 'S');
-    stream.WriteValue({}, Name);
+    stream.WriteStringValue({}, Name);
     Stage->Save(stream, {});
 
     // The player expects one more item than the scene has.

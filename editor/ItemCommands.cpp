@@ -75,22 +75,6 @@ void TOpenCard::InsertMediaItems(TMediaKind kind)
     SelectInsertedItem(CurItems().back());
 }
 
-bool TOpenCard::CanFlip() const
-{
-    return CanEditItem() && SelPart == spPicture && dynamic_cast<const TItemImage*>(SelItem->CurGraphic);
-}
-
-void TOpenCard::FlipSelectedItem()
-{
-    if (!CanFlip())
-        return;
-    auto* image = static_cast<TItemImage*>(SelItem->CurGraphic);
-    SaveUndo(dynamic_cast<TItemAnim*>(image) ? TUndoAction::FlipAnim : TUndoAction::FlipImage);
-    image->Flip();
-    View.UpdatePropPanels();
-    View.RedrawCastList();
-}
-
 void TOpenCard::InsertBackground()
 {
     if (!IsEditing())

@@ -2,6 +2,7 @@
 
 #include "document/ItemText.h"
 #include "document/PlayLoop.h"
+#include "editor/CardMagazineLists.h"
 #include "foundation/Hints.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Settings.h"
@@ -16,6 +17,7 @@ constexpr int MaxStageSide = 8192;
 TOpenCard::TOpenCard(TCardView& view) : View(view)
 {
     HintsEnabled = true;
+    MagazineLists = std::make_unique<TCardMagazineLists>(Media);
 }
 
 void TOpenCard::ClearCard()
@@ -25,6 +27,7 @@ void TOpenCard::ClearCard()
     HoverCursor = nullptr;
     ClipStream = TTextStrMem();
     UndoList.clear();
+    RedoList.clear();
     LoadTextDefaults();
 
     Scenes.ClearItems();
@@ -38,11 +41,8 @@ void TOpenCard::ClearCard()
 
 void TOpenCard::SaveUndo(TUndoAction action)
 {
-    UndoList.push_back(action);
-    if (std::ssize(UndoList) > Settings::UndoMaxCount)
-        UndoList.erase(UndoList.begin());
-    if (OnSaveUndo)
-        OnSaveUndo(action);
+    Modified = true;
+    PushUndo(UndoList, action, true);
 }
 
 void TOpenCard::SetScene(TScene* scene)

@@ -8,8 +8,18 @@
 
 namespace {
 
-/// From the pointer to the click cursor's corner.
-constexpr QPoint HoverCursorOffset(10, 2);
+/// The point of a click-cursor picture that the pointer stands on: its first opaque pixel from the top, where the
+/// tip of a pointing hand or arrow is; the corner of a picture with none.
+QPoint CursorHotSpot(const TMaskedBitmap& cursor)
+{
+    for (int y = 0; y < cursor.Height(); ++y) {
+        for (int x = 0; x < cursor.Width(); ++x) {
+            if (cursor.IsOpaqueAt(0, x, y))
+                return {x, y};
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -62,7 +72,7 @@ void TStagePainter::DrawStage()
     DrawScene(canvas, nullptr);
     if (Card.EditMode == emPlaying) {
         if (const auto pointer = Card.HoverCursor ? Card.View.PointerOnStage() : std::nullopt) {
-            const QPoint corner = *pointer + HoverCursorOffset;
+            const QPoint corner = *pointer - CursorHotSpot(*Card.HoverCursor);
             Card.HoverCursor->Draw(canvas, corner.x(), corner.y(), dsTransparent);
         }
     } else if (Card.SelItem) {

@@ -7,18 +7,49 @@
 TArchive::TArchive(const QString& baseName) : DataPath(MatchPathCase(baseName + ".rdf"))
 {
     const qint64 dataSize = QFileInfo(DataPath).size();
-    for (const QString& line : ReadTextLinesIfPresent(baseName + ".rif")) {
-        const QStringList fields = line.split(';');
-        if (fields.size() != 3 || Entries.contains(fields[0]))
+    const QString indexPath = baseName + ".rif";
+    if (!PathExists(indexPath))
+        return;
+    // Large libraries are read at every start: the lines are taken apart in place.
+    const QString text = DecodeStoredText(ReadFileBytes(indexPath));
+    const QStringView all(text);
+    for (qsizetype at = 0; at < all.size();) {
+        qsizetype end = all.indexOf(u'\n', at);
+        if (end < 0)
+            end = all.size();
+        QStringView line = all.sliced(at, end - at);
+        at = end + 1;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const qsizetype first = line.indexOf(u';');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(u';', first + 1);
+        if (second < 0 || line.indexOf(u';', second + 1) >= 0)
             continue;
         bool hasOffset = false;
         bool hasSize = false;
-        const TArchiveEntry entry{fields[1].toLongLong(&hasOffset), fields[2].toLongLong(&hasSize)};
-        if (hasOffset && hasSize && entry.Offset >= 0 && entry.Size >= 0 && entry.Size <= dataSize - entry.Offset) {
-            EntryNames.append(fields[0]);
-            Entries.insert(fields[0], entry);
-        }
+        const TArchiveEntry entry{line.sliced(first + 1, second - first - 1).toLongLong(&hasOffset),
+                                  line.sliced(second + 1).toLongLong(&hasSize)};
+        if (!hasOffset || !hasSize || entry.Offset < 0 || entry.Size < 0 || entry.Size > dataSize - entry.Offset)
+            continue;
+        const QString name = line.first(first).toString();
+        if (Entries.contains(name))
+            continue;
+        EntryNames.append(name);
+        Entries.insert(name, entry);
     }
+}
+
+const QStringList& TArchive::NamesWithSuffix(const QString& base, qsizetype suffixLength) const
+{
+    auto found = BySuffix.find(suffixLength);
+    if (found == BySuffix.end()) {
+        found = BySuffix.insert(suffixLength, {});
+        for (const QString& name : EntryNames)
+            (*found)[name.left(std::max<qsizetype>(0, name.size() - suffixLength))].append(name);
+    }
+    static const QStringList none;
+    const auto names = found->constFind(base);
+    return names == found->constEnd() ? none : *names;
 }
 
 std::optional<TArchiveEntry> TArchive::FindArchiveEntry(const QString& name) const

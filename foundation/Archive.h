@@ -28,9 +28,14 @@ public:
     QByteArray ReadArchiveEntry(const QString& name) const;
     /// Null when there is no such entry or it is no picture.
     QImage LoadArchiveBitmap(const QString& name) const;
+    /// In index order, the names that are `base` followed by `suffixLength` more characters (for a short name, any
+    /// name of at most that many characters).
+    const QStringList& NamesWithSuffix(const QString& base, qsizetype suffixLength) const;
 
 private:
     QString DataPath;
     QStringList EntryNames;
     QHash<QString, TArchiveEntry> Entries;
+    /// By suffix length and base, made on first use.
+    mutable QHash<qsizetype, QHash<QString, QStringList>> BySuffix;
 };

@@ -13,6 +13,8 @@ const TMaskedBitmap* TContainer::AddRef(const QString& name, const TLoader& load
         created->Obj.Owner = created.get();
         load(created->Obj);
         entry = Items.emplace_back(std::move(created)).get();
+        ByName.insert(entry->Name, entry);
+        ByObject.insert(&entry->Obj, entry);
     }
     ++entry->RefCount;
     return &entry->Obj;
@@ -20,8 +22,15 @@ const TMaskedBitmap* TContainer::AddRef(const QString& name, const TLoader& load
 
 void TContainer::Release(const TMaskedBitmap* object)
 {
-    if (TRefItem* entry = FindByObject(object); entry && --entry->RefCount <= 0)
-        FreeUnused();
+    TRefItem* entry = FindByObject(object);
+    if (!entry || --entry->RefCount > 0 || Keep)
+        return;
+    ByName.remove(entry->Name);
+    ByObject.remove(object);
+    // The last picture taken is usually the first given back.
+    const auto found =
+        std::find_if(Items.rbegin(), Items.rend(), [&](const auto& item) { return item.get() == entry; });
+    Items.erase(std::next(found).base());
 }
 
 const TMaskedBitmap* TContainer::GetObject(const QString& name) const
@@ -32,14 +41,12 @@ const TMaskedBitmap* TContainer::GetObject(const QString& name) const
 
 TRefItem* TContainer::FindByName(const QString& name) const
 {
-    const auto found = std::ranges::find(Items, name, &TRefItem::Name);
-    return found == Items.end() ? nullptr : found->get();
+    return ByName.value(name);
 }
 
 TRefItem* TContainer::FindByObject(const TMaskedBitmap* object) const
 {
-    const auto found = std::ranges::find(Items, object, [](const auto& entry) { return &entry->Obj; });
-    return found == Items.end() ? nullptr : found->get();
+    return ByObject.value(object);
 }
 
 void TContainer::SetKeep(bool keep)
@@ -50,8 +57,15 @@ void TContainer::SetKeep(bool keep)
 
 void TContainer::FreeUnused()
 {
-    if (!Keep)
-        std::erase_if(Items, [](const auto& entry) { return entry->RefCount <= 0; });
+    if (Keep)
+        return;
+    std::erase_if(Items, [this](const auto& entry) {
+        if (entry->RefCount > 0)
+            return false;
+        ByName.remove(entry->Name);
+        ByObject.remove(&entry->Obj);
+        return true;
+    });
 }
 
 TPooledBitmap UseLibraryPicture(const QString& name)

@@ -2,6 +2,8 @@
 
 #include "foundation/MaskedBitmap.h"
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,10 +37,21 @@ private:
     void FreeUnused();
 
     std::vector<std::unique_ptr<TRefItem>> Items;
+    // A card may hold thousands of pictures: both look-ups go through an index.
+    QHash<QString, TRefItem*> ByName;
+    QHash<const TMaskedBitmap*, TRefItem*> ByObject;
     bool Keep = false;
 };
 
 inline TContainer ImagePool;
+
+/// Keeps the pool's pictures while a card is rebuilt.
+struct TKeepPictures {
+    TKeepPictures() { ImagePool.SetKeep(true); }
+    TKeepPictures(const TKeepPictures&) = delete;
+    TKeepPictures& operator=(const TKeepPictures&) = delete;
+    ~TKeepPictures() { ImagePool.SetKeep(false); }
+};
 
 /// One use of a picture in ImagePool.
 struct TPoolRelease {

@@ -13,6 +13,11 @@ constexpr int BlankSize = 10;
 TArchive InterfaceArchive;
 TCache BitmapCache;
 
+QString WithoutLeadingSeparator(const QString& name)
+{
+    return name.mid(name.startsWith('\\') || name.startsWith('/') ? 1 : 0);
+}
+
 } // namespace
 
 void OpenResourceArchive(const QString& baseName)
@@ -22,7 +27,8 @@ void OpenResourceArchive(const QString& baseName)
 
 QString BuildBitmapPath(const QString& folder, const QString& name)
 {
-    const QString path = IsAbsolutePath(name) ? name : folder + ToNativePath(name.mid(name.startsWith('\\') ? 1 : 0));
+    const bool ownFile = folder.isEmpty() && IsAbsolutePath(name);
+    const QString path = ownFile ? name : folder + ToNativePath(WithoutLeadingSeparator(name));
     // Only the file's own name counts: folders such as ".local" have points too.
     return path.section('/', -1).contains('.') ? path : path + ".bmp";
 }
@@ -34,7 +40,7 @@ QImage ReadBitmapFile(const QString& path)
 
 QImage LoadBitmapFile(const QString& folder, const QString& name, int defaultWidth, int defaultHeight)
 {
-    QImage picture = InterfaceArchive.LoadArchiveBitmap(BuildBitmapPath({}, name));
+    QImage picture = InterfaceArchive.LoadArchiveBitmap(BuildBitmapPath({}, WithoutLeadingSeparator(name)));
     if (picture.isNull())
         picture = ReadBitmapFile(BuildBitmapPath(folder, name));
     return picture.isNull() ? NewBitmap(defaultWidth, defaultHeight) : picture.convertToFormat(QImage::Format_RGB32);

@@ -14,7 +14,8 @@ class QPainter;
 
 void OpenResourceArchive(const QString& baseName);
 
-/// The file of a picture; an absolute name does not lie in the folder.
+/// The file of a picture. A leading separator of either kind is dropped; only without a folder does an absolute name
+/// stand for a file of its own.
 QString BuildBitmapPath(const QString& folder, const QString& name);
 /// The picture in the file of that name, in any letter case; null when there is none.
 QImage ReadBitmapFile(const QString& path);

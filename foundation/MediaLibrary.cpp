@@ -125,11 +125,7 @@ bool MediaExists(const QString& reference, LibraryKind kind)
 QStringList ListMediaVariants(const QString& reference)
 {
     const TMedium image = Resolve(reference, lkLibrary);
-    QStringList variants = image.Archive ? image.Archive->Names() : QStringList();
-    variants.removeIf([&](const QString& name) {
-        return name.left(std::max<qsizetype>(0, name.size() - VariantSuffixLength)) != image.File;
-    });
-    return variants;
+    return image.Archive ? image.Archive->NamesWithSuffix(image.File, VariantSuffixLength) : QStringList();
 }
 
 QByteArray ReadLibraryItem(const QString& reference, LibraryKind kind)

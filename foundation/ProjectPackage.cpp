@@ -45,6 +45,9 @@ bool IsPackedFolder(const QFileInfo& folder)
 
 bool PackEntries(QIODevice& package, const QString& prefix, const QString& folder)
 {
+    // The iterator lists nothing of a folder it cannot open, which would pack an empty card.
+    if (const QFileInfo info(folder); !info.isDir() || !info.isReadable())
+        return false;
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
@@ -75,17 +78,20 @@ std::optional<TEntryHeader> ParseHeader(const QByteArray& header)
     return TEntryHeader{DecodeStoredText(header.left(nameEnd)), size};
 }
 
-/// Where the entry goes; nothing when that would be outside the folder or through a link.
+/// Where the entry goes; nothing when that would be outside the folder, through a link or over the folder's lock.
 std::optional<QString> TargetPath(const QString& folder, const QString& name)
 {
+
     const bool hasDrive = name.size() > 1 && name[1] == ':';
     if (hasDrive || name.contains(QChar::Null))
         return std::nullopt;
     QString path = QDir::cleanPath(folder);
     QStringList parts = ToNativePath(name).split('/');
+    if (parts.size() == 1 && parts[0].compare(QStringLiteral("Temp"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
     while (!parts.isEmpty()) {
         const QString part = parts.takeFirst();
-        if (part.isEmpty() || part == "..")
+        if (part.isEmpty() || part == "." || part == "..")
             return std::nullopt;
         path += '/' + part;
         if (!parts.isEmpty())
@@ -132,5 +138,14 @@ bool UnpackFolder(const QString& packagePath, const QString& folder)
         if (const auto path = TargetPath(folder, header->Name))
             RestoreFile(*path, bytes);
     }
+    return tag == CurrentTag || tag == OlderTag;
+}
+
+bool IsProjectPackage(const QString& packagePath)
+{
+    QFile package(packagePath);
+    if (!package.open(QIODevice::ReadOnly))
+        throw EInOutError("read", package);
+    const QByteArray tag = package.read(CurrentTag.size());
     return tag == CurrentTag || tag == OlderTag;
 }

@@ -6,10 +6,13 @@
 // ("Image\ball.bmp;1234;" padded with blanks) and the file's bytes.
 
 /// Packs the folder (with a trailing separator). Empty files, symbolic links and hidden or read-only subfolders are
-/// left out. False leaves the package file exactly as it was.
+/// left out. False (also for a folder that is missing or cannot be listed) leaves the package file exactly as it was.
 bool PackFolder(const QString& packagePath, const QString& folder);
 
 /// Restores the files into the folder (with a trailing separator). No subfolders are made, and entries that would
-/// land outside the folder are skipped. False when the file is no project package; throws EInOutError when the
-/// package cannot be opened or a file cannot be written completely.
+/// land outside the folder or on its lock file "Temp" are skipped. False when the file is no project package; throws
+/// EInOutError when the package cannot be opened or a file cannot be written completely.
 bool UnpackFolder(const QString& packagePath, const QString& folder);
+
+/// Whether the file begins with a project package's tag. Throws EInOutError when it cannot be opened.
+bool IsProjectPackage(const QString& packagePath);

@@ -15,6 +15,19 @@ inline QString ReplaceChars(QString text, const QString& characters, QChar repla
     return text;
 }
 
+/// The text without the blanks and control characters at either end; other white space, such as a non-breaking
+/// space, stays.
+inline QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] <= u' ')
+        ++first;
+    while (end > first && text[end - 1] <= u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
 /// A decimal integer with an optional sign, whatever the locale.
 inline std::optional<int> ParseInteger(QStringView text)
 {

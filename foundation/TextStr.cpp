@@ -37,6 +37,8 @@ void TTextStr::WriteStringValue(const QString& indent, const QString& value)
 
 QString TTextStr::ReadLn()
 {
+    if (OnRead)
+        OnRead();
     return ReadIndex < Lines.size() ? Lines.at(ReadIndex++) : QString();
 }
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <functional>
+
 /// Which records the objects write and read.
 enum TStreamMode {
     smProject = 0,
@@ -42,6 +44,8 @@ public:
     bool OldFormat = false;
     /// How many objects are being read, one inside the other.
     int Nesting = 0;
+    /// Called for every line read, so that a long read can show that it goes on.
+    std::function<void()> OnRead;
 
     QStringList Lines;
     qsizetype ReadIndex = 0;

@@ -31,6 +31,14 @@ QString MakeUniqueFolder(const QString& base)
     throw EInOutError("Cannot create a working folder in " + base);
 }
 
+QString MakeLockedFolder(const QString& base, TFileLock& lock)
+{
+    const QString folder = MakeUniqueFolder(base);
+    if (!lock.Acquire(folder + LockFileName))
+        throw EInOutError("Cannot create " + folder + LockFileName);
+    return folder;
+}
+
 } // namespace
 
 void CreateWorkFolder(const QString& base)
@@ -38,9 +46,24 @@ void CreateWorkFolder(const QString& base)
     FinalizeGlobals();
     QDir().mkpath(base);
     CleanupTempFolders(base);
-    WorkDir = MakeUniqueFolder(base);
-    if (!WorkLockFile.Acquire(WorkDir + LockFileName))
-        throw EInOutError("Cannot create " + WorkDir + LockFileName);
+    WorkDir = MakeLockedFolder(base, WorkLockFile);
+}
+
+TScratchFolder::TScratchFolder() : Path(MakeLockedFolder(QFileInfo(QDir::cleanPath(WorkDir)).path() + '/', Lock)) {}
+
+TScratchFolder::~TScratchFolder()
+{
+    Lock.Release();
+    DeleteFolder(Path);
+}
+
+void MoveFolderContent(const QString& from, const QString& to)
+{
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(from).entryList(everything)) {
+        if (name != LockFileName && !QDir().rename(from + name, to + name))
+            throw EInOutError("Cannot move " + from + name + " to " + to);
+    }
 }
 
 void CleanupTempFolders(const QString& base)

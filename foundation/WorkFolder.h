@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileLock.h"
+
 #include <QString>
 
 /// The folder that holds the open card's files during this run, with a trailing separator.
@@ -11,6 +13,28 @@ void CreateWorkFolder(const QString& base);
 void CleanupTempFolders(const QString& base);
 /// Empties the working folder and makes its media folders "Animation", "Sound" and "Image".
 void ResetWorkFolder();
+
+/// A folder of this run beside the working folder, locked as the working folder is, so that the clean-up of another
+/// instance leaves it alone. It goes with the object.
+class TScratchFolder {
+public:
+    /// Throws EInOutError.
+    TScratchFolder();
+    TScratchFolder(const TScratchFolder&) = delete;
+    TScratchFolder& operator=(const TScratchFolder&) = delete;
+    ~TScratchFolder();
+
+private:
+    TFileLock Lock; // Before Path, which is made with it.
+
+public:
+    /// With a trailing separator.
+    const QString Path;
+};
+
+/// Moves everything but the lock file of one folder into another, which holds nothing but its lock.
+/// Throws EInOutError.
+void MoveFolderContent(const QString& from, const QString& to);
 
 /// Deletes as much of the folder as it can, without following links. A lock file in use stays, and so its folder.
 void DeleteFolder(const QString& path);

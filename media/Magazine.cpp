@@ -44,10 +44,11 @@ TMagazine::TMagazine(QString folder, QString listFileName)
 {
 }
 
-bool TMagazine::LoadMagazine()
+bool TMagazine::LoadMagazine(bool report)
 {
     Entries.clear();
     State = lsNone;
+    Damage.clear();
     const QString path = MagazineFolder + ListFileName;
     if (!QFileInfo(path).isFile())
         return true;
@@ -71,7 +72,9 @@ bool TMagazine::LoadMagazine()
         return true;
     } catch (const EVorlanesError& failure) {
         State = lsDamaged;
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()), mbOK);
+        Damage = QString::fromUtf8(failure.what());
+        if (report)
+            ShowMessageForm("Error", Damage, mbOK);
         return false;
     }
 }

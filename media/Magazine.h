@@ -22,7 +22,9 @@ public:
 
     /// Drops every entry and reads them again from the list file. False when it is damaged; the entries before the
     /// damage stay.
-    bool LoadMagazine();
+    bool LoadMagazine() { return LoadMagazine(true); }
+    /// Without `report` the user is not told of damage; Damage says what it was.
+    bool LoadMagazine(bool report);
     /// Writes the list file from the entries. Throws EInOutError.
     void SaveMagazine() const;
     /// The bytes SaveMagazine writes.
@@ -31,6 +33,8 @@ public:
     /// entry names. Does nothing unless the list was read completely.
     bool PurgeMagazine();
     TListState ListState() const { return State; }
+    /// What made the last read stop, for the user.
+    QString Damage;
 
     void IncMediaUsage(const QString& name) override { ChangeMediaUsage(name, 1); }
     void DecMediaUsage(const QString& name) override { ChangeMediaUsage(name, -1); }

@@ -1,6 +1,7 @@
 #include "media/Magazines.h"
 
 #include "document/CardHost.h"
+#include "foundation/Files.h"
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
 #include "media/MagazineNames.h"
@@ -56,6 +57,19 @@ bool TCardMagazines::LoadMagazines()
          {static_cast<TMagazine*>(&Sounds), static_cast<TMagazine*>(&Images), static_cast<TMagazine*>(&Anims)})
         intact = magazine->LoadMagazine() && intact;
     return intact;
+}
+
+std::optional<QString> TCardMagazines::CheckLists(const QString& folder)
+{
+    TSoundMagazine sounds(WithTrailingSlash(folder) + "Sound/");
+    TImageMagazine images(WithTrailingSlash(folder) + "Image/");
+    TAnimMagazine anims(WithTrailingSlash(folder) + "Animation/");
+    for (TMagazine* magazine :
+         {static_cast<TMagazine*>(&sounds), static_cast<TMagazine*>(&images), static_cast<TMagazine*>(&anims)}) {
+        if (!magazine->LoadMagazine(false))
+            return magazine->Damage;
+    }
+    return std::nullopt;
 }
 
 void TCardMagazines::SaveMagazines() const

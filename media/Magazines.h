@@ -16,6 +16,9 @@ public:
     /// Reads the three lists of the working folder again. Every list is read; false when one is damaged.
     /// Usage counts start at 0, so the card's objects must be read after this and its former objects freed before.
     bool LoadMagazines();
+    /// Reads the lists of a folder laid out as the working folder is, without taking them; the damage of the first
+    /// damaged one, for the user, else nothing.
+    static std::optional<QString> CheckLists(const QString& folder);
     /// Writes the three lists (image, animation, sound). Throws EInOutError.
     void SaveMagazines() const;
     /// Drops removed entries and files that no entry names, in each magazine whose list was read completely.

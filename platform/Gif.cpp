@@ -2,6 +2,8 @@
 
 #include "platform/ImagingKit.h"
 
+#include <QSaveFile>
+
 #include <gif_lib.h>
 
 #include <vector>
@@ -44,19 +46,49 @@ bool PutPixels(GifFileType* gif, QImage& picture)
     return written;
 }
 
+QByteArray EncodePalettePicture(QImage& picture)
+{
+    if (picture.width() > MaxSide || picture.height() > MaxSide)
+        return {};
+    QByteArray bytes;
+    GifFileType* gif = EGifOpen(&bytes, AppendBytes, nullptr);
+    if (!gif)
+        return {};
+    const bool written = PutScreen(gif, picture) && PutTransparency(gif) && PutPixels(gif, picture);
+    const bool closed = EGifCloseFile(gif, nullptr) == GIF_OK;
+    return written && closed ? bytes : QByteArray();
+}
+
 } // namespace
 
 QByteArray EncodeGif(const QImage& picture, QRgb transparent)
 {
     QImage reduced = ReduceTo8Bits(picture, transparent);
-    if (reduced.isNull() || reduced.width() > MaxSide || reduced.height() > MaxSide)
-        return {};
+    return reduced.isNull() ? QByteArray() : EncodePalettePicture(reduced);
+}
 
-    QByteArray bytes;
-    GifFileType* gif = EGifOpen(&bytes, AppendBytes, nullptr);
-    if (!gif)
+QByteArray EncodeIndexedGif(const QImage& picture)
+{
+    if (picture.colorCount() == 0)
         return {};
-    const bool written = PutScreen(gif, reduced) && PutTransparency(gif) && PutPixels(gif, reduced);
-    const bool closed = EGifCloseFile(gif, nullptr) == GIF_OK;
-    return written && closed ? bytes : QByteArray();
+    // One byte per pixel, in the picture's own palette order.
+    QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    if (indexed.isNull() || indexed.colorCount() == 0)
+        return {};
+    return EncodePalettePicture(indexed);
+}
+
+bool ConvertBmpToGifFile(const QString& bmpFile, const QString& gifFile, quint32 blueWord, quint32 greenWord,
+                         quint32 redWord, quint32 /*reserved*/)
+{
+    QImage picture;
+    if (!picture.load(bmpFile, "BMP"))
+        return false;
+    const QByteArray gif = picture.colorCount() > 0
+                               ? EncodeIndexedGif(picture)
+                               : EncodeGif(picture, qRgb(redWord & 0xFF, greenWord & 0xFF, blueWord & 0xFF));
+    if (gif.isEmpty())
+        return false;
+    QSaveFile file(gifFile);
+    return file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size() && file.commit();
 }

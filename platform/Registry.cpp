@@ -27,9 +27,11 @@ bool StartsWith(const QStringList& path, const QStringList& prefix)
     return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin(), SameName);
 }
 
+/// Line breaks are escaped too, since each value must stay on its line.
 QString Quote(QString text)
 {
-    return '"' + text.replace('\\', "\\\\").replace('"', "\\\"") + '"';
+    text.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', "\\r").replace('\n', "\\n");
+    return '"' + text + '"';
 }
 
 /// Takes a quoted string off the front of the text.
@@ -43,8 +45,11 @@ std::optional<QString> TakeQuoted(QString& text)
             text.remove(0, i + 1);
             return result;
         }
-        if (text[i] == '\\' && i + 1 < text.size())
-            ++i;
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const QChar escaped = text[++i];
+            result += escaped == 'r' ? QChar('\r') : escaped == 'n' ? QChar('\n') : escaped;
+            continue;
+        }
         result += text[i];
     }
     return std::nullopt;

@@ -1,8 +1,11 @@
 #include "editor/ui/EditorDialogs.h"
 
 #include "document/ItemImage.h"
+#include "foundation/Settings.h"
 #include "foundation/ui/ColorDialog.h"
 #include "media/LibraryBrowser.h"
+
+#include <QFileDialog>
 
 namespace {
 
@@ -89,4 +92,16 @@ bool TEditorDialogs::BrowseLibrary(int searchKind)
         return false;
     browser->Init(static_cast<TSearchKind>(searchKind));
     return browser->ShowLibraryBrowser() == brOk;
+}
+
+bool TEditorDialogs::ChoosePathFile(bool forSaving, QString& file)
+{
+    QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("pth");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    file = dialog.selectedFiles().first();
+    return true;
 }

@@ -16,6 +16,7 @@ public:
     std::vector<TChosenMedium> ChooseMedia(TMediaKind kind) override;
     bool ChooseBackground(QString& imageName) override;
     bool BrowseLibrary(int searchKind) override;
+    bool ChoosePathFile(bool forSaving, QString& file) override;
 
 private:
     QWidget* Window;

@@ -1,7 +1,9 @@
 #include "editor/ui/Main.h"
 
 #include "editor/ui/EditorDialogs.h"
+#include "editor/ui/LogoUnit.h"
 #include "editor/ui/MainMenu.h"
+#include "editor/ui/ProjectDialogs.h"
 #include "editor/ui/StageView.h"
 #include "editor/ui/UpperToolPanel.h"
 #include "foundation/DataLists.h"
@@ -18,8 +20,10 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 #include <QWindow>
 
@@ -61,8 +65,12 @@ TMainForm::TMainForm()
     ResetWorkFolder();
     LoadCustomColors();
     Card.Dialogs = std::make_unique<TEditorDialogs>(this, Magazines);
+    Card.ProjectDialogs = std::make_unique<TEditorProjectDialogs>(this);
+    CanCloseCard = [this] { return Card.CanCloseCard(); };
+    setAcceptDrops(true);
 
     BuildLayout();
+    SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
@@ -93,7 +101,7 @@ TMainForm::~TMainForm()
 void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
-    MainMenu->ImportMedia = [this] { Magazines.Plain().ImportMediaFiles(); };
+    MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
     setMenuBar(MainMenu);
 
     auto* client = new TClearPanel(this);
@@ -192,6 +200,8 @@ void TMainForm::CheckColorDepth()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (LogoForm)
+        LogoForm->CloseSplash();
     setFocus();
     ShowHint(WindowHint);
     connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::CheckColorDepth, Qt::UniqueConnection);
@@ -250,6 +260,27 @@ void TMainForm::mouseMoveEvent(QMouseEvent* event)
         ShowHint(WindowHint);
 }
 
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    // Once the drop has ended, so that the window system is not kept waiting by the loading.
+    QTimer::singleShot(0, this, [this, name = urls.first().toLocalFile()] {
+        RunGuarded([&] {
+            Playback.StopPlay();
+            Card.OpenDroppedFile(name);
+        });
+    });
+}
+
 void TMainForm::ShowStage()
 {
     StageScrollBox->PBoxStage->update();
@@ -278,6 +309,11 @@ void TMainForm::ShowFrame(int frame)
 void TMainForm::ShowHint(int id)
 {
     ShowHintText(InfoText, id);
+}
+
+void TMainForm::ShowPopup(const TPopupRequest& request)
+{
+    MainMenu->ShowPopup(request, StageScrollBox->PBoxStage);
 }
 
 void TMainForm::EditModeChanged()

@@ -37,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildLayout();
@@ -53,11 +55,15 @@ private:
     void ShowCaption(const QString& caption) override { setWindowTitle(caption); }
     void ShowFrame(int frame) override;
     void ShowHint(int id) override;
+    void ShowPopup(const TPopupRequest& request) override;
     void EditModeChanged() override;
     void FillSceneCmb() override;
     void UpdatePropPanels() override;
 
+public:
     TMainMenu* MainMenu = nullptr;
+
+private:
     TUpperToolPanel* UpperToolPanel = nullptr;
     TStageScrollBox* StageScrollBox = nullptr;
     QLabel* InfoText = nullptr;

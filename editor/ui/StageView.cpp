@@ -25,7 +25,14 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, Card.Painter.StageCanvas); }
+    void paintEvent(QPaintEvent*) override
+    {
+        // While play draws an item's click cursor into the frame, that picture is the pointer.
+        const bool cursorDrawn = Card.EditMode == emPlaying && Card.HoverCursor;
+        if (cursorDrawn != (cursor().shape() == Qt::BlankCursor))
+            setCursor(cursorDrawn ? Qt::BlankCursor : Qt::ArrowCursor);
+        QPainter(this).drawImage(0, 0, Card.Painter.StageCanvas);
+    }
 
     void mousePressEvent(QMouseEvent* event) override
     {

@@ -22,3 +22,8 @@ void ShowContextHelp()
     if (Settings::ContextSensitiveHelp)
         ShowHelp(LastHintId);
 }
+
+void OpenWebSitePage()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(MatchPathCase(Settings::ApplicationDir + "Data/webSite.html")));
+}

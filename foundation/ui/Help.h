@@ -6,3 +6,6 @@ void ShowHelp(int topic = 0);
 
 /// What F1 does in every window: with the `ContextSensitiveHelp` setting, help on the hint shown last.
 void ShowContextHelp();
+
+/// Opens the installation's page about the program in the browser.
+void OpenWebSitePage();

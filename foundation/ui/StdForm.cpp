@@ -186,20 +186,44 @@ bool TStdTavikForm::FormKeyDown(const QKeyEvent& key)
     return true;
 }
 
+bool TStdTavikForm::FormKeyUp(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Escape)
+        return false;
+    BtnCancelClick();
+    return true;
+}
+
 bool TStdTavikForm::PreviewKey(const QKeyEvent& key)
 {
     const bool down = key.type() == QEvent::KeyPress;
-    if (key.key() == Qt::Key_Escape && !key.isAutoRepeat()) {
+    if (key.key() == Qt::Key_Escape) {
+        if (key.isAutoRepeat())
+            return true;
         // The release of an Esc that closed a list or another dialog arrives here too, and must not cancel.
-        if (std::exchange(EscapeDown, down) && !down)
-            BtnCancelClick();
-        return true;
+        const bool pressedHere = std::exchange(EscapeDown, down);
+        if (down)
+            FormKeyDown(key);
+        else if (pressedHere)
+            FormKeyUp(key);
+        return true; // Controls never see Esc: it belongs to the dialog.
     }
     if (down && key.key() == Qt::Key_F1) {
         ShowContextHelp();
         return true;
     }
-    return down && FormKeyDown(key);
+    return down ? FormKeyDown(key) : FormKeyUp(key);
+}
+
+bool TStdTavikForm::IsPassedOn(const QObject* watched, const QKeyEvent& key) const
+{
+    if (&key != PassedKey.Event || key.type() != PassedKey.Type || key.key() != PassedKey.Key ||
+        key.timestamp() != PassedKey.Timestamp || !PassedKey.Receiver)
+        return false;
+    for (const QObject* parent = PassedKey.Receiver->parent(); parent; parent = parent->parent())
+        if (parent == watched)
+            return true;
+    return false;
 }
 
 bool TStdTavikForm::event(QEvent* event)
@@ -219,8 +243,15 @@ bool TStdTavikForm::eventFilter(QObject* watched, QEvent* event)
         ShowHintAt(static_cast<QWidget*>(watched)->mapTo(this, static_cast<QMouseEvent*>(event)->pos()));
         return false;
     }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (IsPassedOn(watched, key)) {
+        PassedKey.Receiver = watched; // It goes on up from here.
+        return false;
+    }
     bool taken = true;
-    RunGuarded([&] { taken = PreviewKey(*static_cast<QKeyEvent*>(event)); });
+    RunGuarded([&] { taken = PreviewKey(key); });
+    if (!taken)
+        PassedKey = {&key, key.type(), key.key(), key.timestamp(), watched};
     return taken;
 }
 
@@ -238,6 +269,7 @@ void TStdTavikForm::hideEvent(QHideEvent*)
     Background = {};
     DragOffset.reset();
     EscapeDown = false;
+    PassedKey = {};
 }
 
 void TStdTavikForm::paintEvent(QPaintEvent*)

@@ -6,7 +6,9 @@
 #include "foundation/ui/Modal.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 
 #include <optional>
 
@@ -45,9 +47,10 @@ protected:
     // Enter and Esc go through these too.
     virtual void BtnCancelClick() { done(mrCancel); }
     virtual void BtnOkClick() { done(mrOk); }
-    /// Sees a key before the focused control does; true keeps it from the control. A key that is let through and that
-    /// the control has no use for comes by again.
+    /// See a key before the focused control does, once per key; true keeps it from the control. Esc comes by on
+    /// its way down too, while the dialog is still open; its release (when it was pressed here) cancels.
     virtual bool FormKeyDown(const QKeyEvent& key);
+    virtual bool FormKeyUp(const QKeyEvent& key);
 
     virtual void DrawTopCurve(QPainter& canvas);
     /// Also places OK and Cancel, unless `ButtonsPlaced`.
@@ -89,9 +92,18 @@ private:
     void SetUpButtons();
     void SetUpInfoLine();
     bool PreviewKey(const QKeyEvent& key);
+    bool IsPassedOn(const QObject* watched, const QKeyEvent& key) const;
     void ShowHintAt(QPoint point);
 
     /// While dragging: the window's position relative to the pointer.
     std::optional<QPoint> DragOffset;
     bool EscapeDown = false;
+    /// The key last let through to a control, which Qt hands to each of the control's parents in turn.
+    struct TPassedKey {
+        const QKeyEvent* Event = nullptr;
+        QEvent::Type Type = QEvent::None;
+        int Key = 0;
+        quint64 Timestamp = 0;
+        QPointer<QObject> Receiver;
+    } PassedKey;
 };

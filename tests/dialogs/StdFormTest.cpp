@@ -23,15 +23,35 @@ public:
         Memo->setGeometry(20, 50, 140, 70);
         List->setGeometry(175, 50, 140, 70);
         ControlOnHint(List, 30);
+        Box->setGeometry(20, 125, 140, 40);
+        Entries->setGeometry(2, 2, 136, 36);
         FormCreate();
     }
 
     void BtnOkClick() override { OkAction ? OkAction() : TStdTavikForm::BtnOkClick(); }
 
+    /// Delete removes the current entry, as the dialogs with lists do; every key that comes by is noted.
+    bool FormKeyDown(const QKeyEvent& key) override
+    {
+        Seen.append(QString("down %1%2").arg(key.key()).arg(isVisible() ? "" : " closed"));
+        if (key.key() != Qt::Key_Delete)
+            return TStdTavikForm::FormKeyDown(key);
+        delete Entries->currentItem();
+        return false; // The list may want it too.
+    }
+    bool FormKeyUp(const QKeyEvent& key) override
+    {
+        Seen.append(QString("up %1").arg(key.key()));
+        return TStdTavikForm::FormKeyUp(key);
+    }
+
     using TStdTavikForm::ButtonsPlaced;
     QPlainTextEdit* Memo = new QPlainTextEdit(this);
     QListWidget* List = new QListWidget(this);
     std::function<void()> OkAction;
+    QFrame* Box = new QFrame(this);
+    QListWidget* Entries = new QListWidget(Box);
+    QStringList Seen;
 };
 
 /// Receives what would go to the browser.
@@ -112,6 +132,24 @@ TEST_F(DialogFrame, EscapeCancelsOnlyWhenPressedAndReleasedHere)
 {
     EXPECT_EQ(Answer([&] { QTest::keyPress(Form->windowHandle(), Qt::Key_Escape); }), mrNone);
     EXPECT_EQ(Answer([&] { QTest::keyRelease(Form->windowHandle(), Qt::Key_Escape); }), mrNone);
+}
+
+TEST_F(DialogFrame, EachKeyReachesTheDialogOnceOnItsWayToANestedControl)
+{
+    Form->Entries->addItems({"one", "two", "three"});
+    Answer([&] {
+        Form->Entries->setFocus();
+        Form->Entries->setCurrentRow(0);
+        Type(Qt::Key_Delete);
+    });
+    EXPECT_EQ(Form->Entries->count(), 2);
+    EXPECT_EQ(Form->Seen, QStringList({"down 16777223", "up 16777223"}));
+}
+
+TEST_F(DialogFrame, EscapeReachesTheKeyHandlersBeforeTheDialogCloses)
+{
+    EXPECT_EQ(Answer([&] { Type(Qt::Key_Escape); }), mrCancel);
+    EXPECT_EQ(Form->Seen, QStringList({"down 16777216", "up 16777216"}));
 }
 
 TEST_F(DialogFrame, IsDraggedByItsTopStrip)

@@ -1,9 +1,15 @@
 #include "document/PlayLoop.h"
+#include "foundation/Settings.h"
 #include "tests/support/Cards.h"
+
+#include <span>
 
 namespace {
 
 constexpr int Endless = TItemBase::Endless;
+
+/// 137 pixels: 27.4 ticks at speed 5.
+const TPointList NotWholePath = {{0, 0}, {68, 0}, {137, 0}};
 
 /// Notes the whole tick of every time that it is played with.
 class TProbe final : public TActionChangeColor {
@@ -29,42 +35,233 @@ protected:
 
 TEST_F(Firing, AnEventFiresOnceForEachPassBothLiveAndRebuilt)
 {
+    // A cycle of 137 pixels at speed 5 lasts 27.4 ticks: the cycles begin at ticks 0, 28, 55, 83, 110 and 137.
+    const TPointList& notWhole = NotWholePath;
     const struct {
         const char* What;
-        bool HasPath;
+        TPointList Path;
         TAnimDirType Type;
         int RepeatCount, EventTick;
-        std::vector<int> FiresAt; ///< Up to frame 80; a cycle has 24 ticks.
-        std::vector<int> Times = FiresAt;
+        std::vector<int> FiresAt; ///< Up to frame 120.
     } cases[] = {
-        {"no path, at the start", false, adtPath, Endless, 0, {0}},
-        {"no path", false, adtPath, Endless, 30, {30}},
-        {"cycle", true, adtPath, Endless, 5, {5, 29, 53, 77}},
-        {"cycle, at the start", true, adtPath, Endless, 0, {0, 25, 49, 73}, {0, 24, 48, 72}},
-        {"cycle, at the end", true, adtLoop, Endless, 24, {24, 48, 72}},
-        {"there and back", true, adtReturn, Endless, 5, {5, 43, 53}},
-        {"once", true, adtPath, 0, 5, {5}},
-        {"once, at the end", true, adtPath, 0, 24, {24}},
-        {"once, just beyond the end", true, adtPath, 0, 25, {25}},
-        {"once, beyond the end", true, adtPath, 0, 40, {40}},
+        {"no path, at the start", {{0, 0}}, adtPath, Endless, 0, {0}},
+        {"no path", {{0, 0}}, adtPath, Endless, 30, {30}},
+        {"cycle", StraightPath, adtPath, Endless, 5, {5, 29, 53, 77, 101}},
+        {"cycle, at the start", StraightPath, adtPath, Endless, 0, {0, 24, 48, 72, 96, 120}},
+        {"loop, at the end", StraightPath, adtLoop, Endless, 24, {24, 48, 72, 96, 120}},
+        {"there and back", StraightPath, adtReturn, Endless, 5, {5, 43, 53, 91, 101}},
+        {"there and back, at the start", StraightPath, adtReturn, Endless, 0, {0, 48, 96}},
+        {"there and back, next to the turn", StraightPath, adtReturn, Endless, 23, {23, 25, 71, 73, 119}},
+        {"there and back, at the turn", StraightPath, adtReturn, Endless, 24, {24, 72, 120}},
+        {"cycle, not whole", notWhole, adtPath, Endless, 5, {5, 33, 60, 88, 115}},
+        {"cycle, not whole, at the end", notWhole, adtPath, Endless, 27, {27, 55, 82, 110}},
+        {"loop, not whole, at the start", notWhole, adtLoop, Endless, 0, {0, 28, 55, 83, 110}},
+        {"there and back, not whole", notWhole, adtReturn, Endless, 14, {14, 41, 69, 96}},
+        {"there and back, not whole, at the start", notWhole, adtReturn, Endless, 0, {0, 55, 110}},
+        {"there and back, not whole, at the turn", notWhole, adtReturn, Endless, 27, {27, 82}},
+        {"once", StraightPath, adtPath, 0, 5, {5}},
+        {"once, at the end", StraightPath, adtPath, 0, 24, {24}},
+        {"once, just beyond the end", StraightPath, adtPath, 0, 25, {25}},
+        {"once, beyond the end", StraightPath, adtPath, 0, 40, {40}},
+        {"once, not whole, at the end", notWhole, adtPath, 0, 27, {27}},
+        {"once, not whole, just beyond the end", notWhole, adtPath, 0, 28, {28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        TItemBase* item = Place(MakeImage("box", c.HasPath ? StraightPath : TPointList{{0, 0}}));
+        TItemBase* item = Place(MakeImage("box", c.Path));
         TProbe* probe = Append<TProbe>(At(SetEnds(item, c.Type, c.RepeatCount), c.EventTick), [](TProbe&) {});
 
         std::vector<int> firedAt;
         for (Loop.Start();; Loop.Tick()) {
             firedAt.resize(probe->Times.size(), Loop.PlayFrame);
-            if (Loop.PlayFrame == 80)
+            if (Loop.PlayFrame == 120)
                 break;
         }
         EXPECT_EQ(firedAt, c.FiresAt);
-        EXPECT_EQ(std::exchange(probe->Times, {}), c.Times);
+        EXPECT_EQ(std::exchange(probe->Times, {}), c.FiresAt); // The actions get the tick at which they fire.
 
-        RebuildFrame(Card, 80);
-        EXPECT_EQ(probe->Times, c.Times);
+        RebuildFrame(Card, 120);
+        EXPECT_EQ(probe->Times, c.FiresAt);
         Card.DeleteItem(item);
+    }
+}
+
+TEST_F(Firing, AnEventAtTheEndOfAOncePathStaysOnItAfterASpeedChange)
+{
+    // The event beyond the end keeps its place in time; a third of 40 ticks fires at the next whole tick.
+    const struct {
+        int From, To, LastTick, Beyond;
+    } cases[] = {{10, 20, 6, 20}, {5, 10, 13, 20}, {10, 30, 4, 14}, {5, 20, 6, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.From << " to " << c.To);
+        TItemBase* item = SetEnds(Place(MakeImage("box", NotWholePath)), adtPath, 0);
+        item->Speed = c.From;
+        item->Rewind(true);
+        const int end = item->GetEndTime() - Settings::ExtraFrames;
+        const TProbe* atEnd = Append<TProbe>(At(item, end), [](TProbe&) {});
+        const TProbe* beyond = Append<TProbe>(At(item, 40), [](TProbe&) {});
+        const TTimeActions* endEvent = item->FindTimeAction(end, esAt);
+        item->CurGraphic->SetPropertySpeed(c.To);
+        EXPECT_EQ(endEvent->Time, TicksToTime(c.LastTick));
+        PlayTo(60);
+        EXPECT_EQ(atEnd->Times, std::vector{c.LastTick});
+        EXPECT_EQ(beyond->Times, std::vector{c.Beyond});
+        Card.DeleteItem(item);
+    }
+}
+
+/// Notes each firing, with its owner's label, in a log that several share.
+class TLogProbe final : public TActionChangeColor {
+public:
+    using TActionChangeColor::TActionChangeColor;
+    QString Label;
+    std::vector<std::pair<QString, int>>* Log = nullptr;
+
+protected:
+    void Perform(int tick, bool) override { Log->emplace_back(Label, tick); }
+};
+
+/// Everything that play decides about the current scene. A graphic off stage keeps whatever it showed last.
+QString PlayState(const TCardHost& card)
+{
+    QString state =
+        QString::asprintf("#%06x%s", card.CurStage->CurrentColor, card.CurStage->ImageHidden ? " bare" : "");
+    for (const TItemBase* item : card.CurItems()) {
+        state += QString(" %1:%2,%3").arg(item->Name).arg(item->Position.x()).arg(item->Position.y());
+        state += QString::asprintf(" v%d o%d s%d @%d", item->Visible, item->OnStage, item->Stopped, item->Start);
+        if (!item->OnStage)
+            continue;
+        if (item->ClassDesc() == "Animation")
+            state += QString::asprintf(" /%d f%d:%d", AnimOf(item).CurFrame, item->FreezeTick, item->FreezeShift);
+        if (item->ClassDesc() == "Text") {
+            const TItemText& text = TextOf(item);
+            state +=
+                QString::asprintf(" #%06x t%d z%d b%d", text.Font.Color, text.TypePos, text.ZoomSize, text.BungeeStep);
+        }
+    }
+    return state;
+}
+
+TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
+{
+    const struct {
+        const char* What;
+        TPointList Path;
+        TAnimDirType Type;
+        int RepeatCount;
+        int Speed = 5, NewSpeed = 5;
+    } cases[] = {
+        {"cycle", StraightPath, adtPath, Endless},
+        {"cycle, not whole", NotWholePath, adtPath, Endless},
+        {"loop", StraightPath, adtLoop, Endless},
+        {"loop, not whole", NotWholePath, adtLoop, Endless},
+        {"there and back", StraightPath, adtReturn, Endless},
+        {"there and back, not whole", NotWholePath, adtReturn, Endless},
+        {"once", StraightPath, adtPath, 0},
+        {"once, not whole", NotWholePath, adtPath, 0},
+        {"once, faster", NotWholePath, adtPath, 0, 10, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Card.LogicalSetScene(AddScene(c.What));
+        std::vector<std::pair<QString, int>> log;
+        const auto probe = [&](TItemBase* item, int tick, const QString& label) -> TActionList& {
+            TActionList& actions = At(item, tick);
+            Append<TLogProbe>(actions, [&](TLogProbe& action) {
+                action.Label = label;
+                action.Log = &log;
+            });
+            return actions;
+        };
+        const auto travelling = [&](std::unique_ptr<TItemBase> made) {
+            made->Speed = c.Speed;
+            made->PathType = c.Type;
+            made->RepeatCount = c.RepeatCount;
+            made->Rewind(true);
+            return made;
+        };
+
+        TItemBase* walker = Place(MakeAnim());
+        TItemBase* runner = Place(travelling(MakeImage("ring", c.Path)));
+        const int turn = runner->GetEndTime() % Settings::ExtraFrames, middle = turn / 2;
+        // The guest comes after the runner, the early one before it: it fires its first events a round later.
+        TItemBase* guest = Bring(probe(runner, middle, "runner middle"), travelling(MakeAnim("walk", 4, c.Path)));
+        TItemBase* early = Bring(At(runner, middle), MakeImage("box"));
+        std::rotate(Card.CurItems().begin(), Card.CurItems().end() - 1, Card.CurItems().end());
+        TItemBase* text = Bring(probe(guest, middle, "guest middle"), MakeText({"Hi"}));
+        TextOf(text).Effects = teTypeWriter | teShrink;
+        TextOf(text).EffectsEnabled = true;
+
+        Tint(probe(runner, 0, "runner start"), clRed);
+        Aim<TActionStopAnim>(At(runner, middle), walker);
+        Aim<TActionContAnim>(probe(runner, turn - 1, "runner before the turn"), walker);
+        Aim<TActionHideItem>(probe(runner, turn, "runner at the turn"), walker);
+        Tint(At(runner, turn), clBlue);
+        Aim<TActionShowItem>(probe(runner, turn + 13, "runner beyond the end"), walker);
+        Tint(probe(guest, 0, "guest start"), clGreen);
+        Aim<TActionStopAnim>(At(guest, 0), guest);
+        Aim<TActionContAnim>(probe(guest, turn, "guest at the turn"), guest);
+        Tint(probe(early, 0, "early start"), clNavy);
+        Aim<TActionHideItem>(probe(early, 3, "early"), text);
+        Tint(probe(text, 0, "text start"), clSilver);
+        Aim<TActionShowItem>(At(text, 0), text);
+        runner->CurGraphic->SetPropertySpeed(c.NewSpeed);
+
+        std::vector<QString> played;
+        std::vector<size_t> firedBy;
+        for (Loop.Start(); Loop.PlayFrame < 400; Loop.Tick()) {
+            for (size_t i = firedBy.empty() ? 0 : firedBy.back(); i < log.size(); ++i)
+                ASSERT_EQ(log[i].second, Loop.PlayFrame) << log[i].first.toStdString();
+            played.push_back(PlayState(Card));
+            firedBy.push_back(log.size());
+        }
+        const auto fired = [&](const QString& label) {
+            return std::ranges::count(log, label, &decltype(log)::value_type::first);
+        };
+        EXPECT_EQ(fired("early start"), 1);
+        EXPECT_EQ(fired("text start"), 1);
+        EXPECT_GE(fired("guest start"), 1);
+
+        const auto playLog = log;
+        for (int frame = 0; frame < 400; ++frame) {
+            log.clear();
+            RebuildFrame(Card, frame);
+            ASSERT_EQ(PlayState(Card), played[frame]) << "frame " << frame;
+            ASSERT_TRUE(std::ranges::equal(log, std::span(playLog).first(firedBy[frame]))) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(Firing, AnItemBroughtOnStageFiresItsFirstEventsOnceAndAtOnce)
+{
+    const struct {
+        const char* What;
+        bool ByClick, BehindItsAdder;
+    } cases[] = {
+        {"in front of its adder", false, false}, {"behind its adder", false, true}, {"by a click", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Card.LogicalSetScene(AddScene(c.What));
+        TItemBase* adder = Place(MakeImage());
+        TItemBase* added = Bring(c.ByClick ? OnClick(adder) : At(adder, 6), MakeImage("ring", StraightPath));
+        if (c.BehindItsAdder)
+            std::rotate(Card.CurItems().begin(), Card.CurItems().end() - 1, Card.CurItems().end());
+        TProbe* first = Append<TProbe>(At(added, 0), [](TProbe&) {});
+        Play(At(added, 0), "hello");
+        Tint(At(added, 0), clRed);
+        const TProbe* next = Append<TProbe>(At(added, 2), [](TProbe&) {});
+        Tint(At(adder, 6), clBlue); // Comes before the new item's tint when that is behind.
+
+        PlayTo(6);
+        if (c.ByClick)
+            Loop.Click({50, 50});
+        EXPECT_EQ(Sounds.Heard, QStringList("play hello"));
+        EXPECT_EQ(Card.CurStage->CurrentColor, clRed);
+        while (Loop.PlayFrame < 20)
+            Loop.Tick();
+        EXPECT_EQ(first->Times, std::vector{6});
+        EXPECT_EQ(next->Times, std::vector{8});
+        Sounds.Heard.clear();
     }
 }
 

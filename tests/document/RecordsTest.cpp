@@ -28,31 +28,6 @@ protected:
         Card.LoadScenes(file);
     }
 
-    /// Two scenes with every kind of graphic and of action.
-    void BuildFullCard()
-    {
-        TScene* two = AddScene("Two");
-        Card.CurStage->SetImage(Card.Magazine(mkImage).MagazineFolder, "ring");
-        TItemBase* box = Place(MakeImage("box", {{0, 0}, {50, 100}, {100, 0}}));
-        TItemBase* walk = Bring(At(box, 3), MakeAnim("walk", 4, StraightPath));
-        TItemBase* text = Place(MakeText({"'Tis", "", " late "}));
-        Aim<TActionStopAnim>(At(box, 8), walk);
-        Aim<TActionContAnim>(At(box, 15), walk);
-        Aim<TActionHideItem>(At(walk, 10), text);
-        Aim<TActionShowItem>(At(walk, 20), text);
-        Aim<TActionHideItem>(At(walk, 20), nullptr);
-        Play(At(text, 0), "tune", true);
-        Silence(At(text, 50), "tune");
-        GoTo(At(text, 75), "Two");
-        Append<TActionGotoURL>(OnClick(text), [](auto& action) { action.URL = "http://example.org/"; });
-
-        Card.LogicalSetScene(two);
-        TItemBase* ring = Bring<TActionReplaceItem>(At(Place(MakeImage()), 5), MakeImage("ring", StraightPath));
-        Tint(At(ring, 2), clBlue);
-        GoTo(At(ring, 20), "One");
-        Card.LogicalSetScene(Card.Scenes.First());
-    }
-
     QStringList PlayLog()
     {
         TPlayLoop loop(Card);
@@ -136,6 +111,24 @@ TScene
     EXPECT_EQ(SaveToFile(), expected);
     LoadFromFile();
     EXPECT_EQ(SaveToFile(), expected);
+}
+
+TEST_F(Records, AnItemBroughtByAnActionIsReadAfterItsCarrier)
+{
+    TItemBase* box = Place(MakeImage("box"));
+    const TItemBase* walk = Bring(At(box, 2), MakeAnim());
+    Aim<TActionHideItem>(OnClick(box), walk);
+    Place(MakeText({"Hi"}));
+    QString saved = SaveCard();
+    ASSERT_TRUE(saved.contains("TActionAddItem|0|TItemBase|1|"));
+    LoadCard(saved.replace("TActionAddItem|0|TItemBase|1|", "TActionAddItem|0|TItemBase|0|")); // Equal layers.
+
+    QStringList names;
+    for (const TItemBase* item : Card.CurScene->Items)
+        names.append(item->Name);
+    EXPECT_EQ(names, QStringList({"box", "walk", "Hi"}));
+    const auto* hide = static_cast<const TActionHideItem*>(OnClick(Card.GetItem(0))[0]);
+    EXPECT_EQ(hide->Target, Card.GetItem(1));
 }
 
 TEST_F(Records, ACopyKeepsThePathAndTheCursorButNoEvents)
@@ -229,7 +222,6 @@ TEST_F(Records, ADamagedCardIsRefusedAndTheOpenOneStays)
         {"TActionAddItem|0|TItemBase", "TActionAddItem|0|TScene", "Unrecognizable item"},
         {"TActionPlaySound", "TActionExplode", "Unknown action"},
         {"TActionStopAnim|0|1", "TActionStopAnim|0|9", "Unknown action"},
-        {"TActionStopAnim|0|1", "TActionStopAnim|0|-1", "Unknown action"},
         {"TItemBase|0|3", "TItemBase|0|2000000000", "Error reading file"},
     };
     for (const auto& c : cases) {
@@ -241,6 +233,22 @@ TEST_F(Records, ADamagedCardIsRefusedAndTheOpenOneStays)
         EXPECT_EQ(SaveCard(), good);
         EXPECT_EQ(Card.Magazine(mkImage).TimesUsed("ring"), 2);
     }
+}
+
+TEST_F(Records, FreezeAndResumeWithoutATargetAreReadAndDoNothing)
+{
+    BuildFullCard();
+    QString saved = SaveCard();
+    for (const QString action : {"TActionStopAnim|0|", "TActionContAnim|0|"}) {
+        ASSERT_TRUE(saved.contains(action + "1|")) << action.toStdString();
+        saved.replace(action + "1|", action + "-1|");
+    }
+    LoadCard(saved);
+    EXPECT_EQ(SaveCard(), saved);
+    const TActionList& events = At(Card.GetItem(0), 8);
+    EXPECT_EQ(events[0]->UserDesc(), "Freeze Animation: ");
+    EXPECT_EQ(Record(*events[0], smExport), "A|4|0|-1|0");
+    EXPECT_FALSE(PlayLog().filter("walk@").isEmpty());
 }
 
 TEST_F(Records, NoDamageToACardCrashesReadingPlayingDrawingOrExporting)

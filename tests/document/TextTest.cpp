@@ -183,6 +183,26 @@ TEST_F(Text, RecordsHoldEveryPropertyAndTheExportAnchorsAtTheBaseline)
     }
 }
 
+TEST_F(Text, DefaultNamesTrimOnlyBlanksFromTheFirstLine)
+{
+    const QString nbsp(QChar(0xA0));
+    const struct {
+        QStringList Lines;
+        QString Name, MediaName;
+    } cases[] = {
+        {{"  Hello\t", "second"}, "Hello", "Hello"},
+        {{nbsp + "Hi" + nbsp}, nbsp + "Hi" + nbsp, nbsp + "Hi" + nbsp},
+        {{"  A very long first line of text  "}, "A very lon", "A very long first line of"},
+        {{}, "NoName", "None"},
+    };
+    for (const auto& c : cases) {
+        TItemText& text = NewText(c.Lines);
+        text.SetName({});
+        EXPECT_EQ(text.OwnerItem()->Name, c.Name) << c.Lines.join('|').toStdString();
+        EXPECT_EQ(text.GetMediaName(), c.MediaName) << c.Lines.join('|').toStdString();
+    }
+}
+
 TEST_F(Text, TheJapaneseProgramReadsEveryTextAsItsOwnKind)
 {
     NewText({"日本語"});

@@ -108,7 +108,12 @@ protected:
 
     QColor Shown(QPoint point) const { return Card.Painter.StageCanvas.pixelColor(point); }
     /// The undo entries since the last time that they were taken.
-    std::vector<TUndoAction> TakeUndo() { return std::exchange(Card.UndoList, {}); }
+    std::vector<TUndoAction> TakeUndo()
+    {
+        const std::vector<TUndoAction> actions = Card.UndoList.Actions();
+        Card.UndoList.clear();
+        return actions;
+    }
 
     TRecordedView View;
     TScriptedDialogs* const Dialogs = new TScriptedDialogs;

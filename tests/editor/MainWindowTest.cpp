@@ -180,7 +180,7 @@ TEST_F(MainWindow, TheMouseDragsItemsAndDrawsPaths)
     Screenshot("main-window-stroke");
     ReleaseMouse(Stage(), {260, 47});
     EXPECT_EQ(bird->ControlPoints.back(), PackedPoint(260, 47));
-    EXPECT_EQ(Card().UndoList, std::vector({TUndoAction::MoveItem, TUndoAction::EditPath}));
+    EXPECT_EQ(Card().UndoList.Actions(), std::vector({TUndoAction::MoveItem, TUndoAction::EditPath}));
 }
 
 TEST_F(MainWindow, ADoubleClickOnTheBackgroundOpensTheColorDialog)

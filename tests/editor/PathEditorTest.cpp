@@ -61,6 +61,42 @@ TEST_F(PathEditor, AStrokeBecomesSegmentsThatBreakAtItsCorners)
     }
 }
 
+TEST_F(PathEditor, AStrokeOfSmallPointerStepsGivesTheSamePathWhereverTheItemWasGrabbed)
+{
+    // A quarter circle as a mouse reports it: one or two pixels at a time.
+    std::vector<QPoint> arc;
+    for (int step = 0; step <= 100; ++step) {
+        const double angle = step * M_PI / 200;
+        arc.emplace_back(qRound(50 + 100 * std::sin(angle)), qRound(150 - 100 * std::cos(angle)));
+    }
+    std::optional<TPointList> first;
+    for (const QPoint grip : {QPoint(0, 0), QPoint(-10, 0), QPoint(9, -5)}) {
+        SCOPED_TRACE(testing::PrintToString(grip));
+        TItemBase* item = Select(Place(MakeImage()));
+        ClickPathButton();
+        std::vector<QPoint> pointer;
+        for (const QPoint point : arc)
+            pointer.push_back(point + grip);
+        Gesture(pointer);
+        EXPECT_LE(item->ControlPoints.size(), 7U);
+        EXPECT_EQ(item->ControlPoints.back(), PackedPoint(arc.back()));
+        EXPECT_EQ(item->ControlPoints, first.value_or(item->ControlPoints));
+        first = item->ControlPoints;
+        Card.DeleteItem(item);
+    }
+}
+
+TEST_F(PathEditor, AStrokeThatOpensALoopEndsTheLoop)
+{
+    const TPointList loop = {{50, 50}, {150, 50}, {150, 100}, {100, 150}, {50, 50}};
+    TItemBase* item = Select(Place(MakeImage("box", loop)));
+    item->PathType = adtLoop;
+    ClickPathButton();
+    Gesture(Through({{50, 50}, {150, 150}}));
+    EXPECT_EQ(item->ControlPoints.back(), PackedPoint(150, 150));
+    EXPECT_EQ(item->PathType, adtPath);
+}
+
 TEST_F(PathEditor, TheSamplesFollowACurvedStroke)
 {
     std::vector<QPoint> arch;
@@ -88,8 +124,6 @@ TEST_F(PathEditor, AStrokeContinuesThePathFromWhereTheItemStandsAndUndoGivesTheO
     const TPointList old = {{50, 20}, {110, 20}, {170, 20}};
     Card.SetCurTimeLine(16);
     Select(Place(MakeImage("box", old)));
-    QStringList snapshots;
-    Card.OnSaveUndo = [&](TUndoAction) { snapshots.append(SaveCard()); };
 
     ClickPathButton();
     Mouse.MouseMove({10, 10}, false);
@@ -98,8 +132,8 @@ TEST_F(PathEditor, AStrokeContinuesThePathFromWhereTheItemStandsAndUndoGivesTheO
     EXPECT_NEAR(x, 130, 1); // Samples are truncated.
     EXPECT_EQ(Card.SelItem->ControlPoints, TPointList({{50, 20}, {110, 20}, {x, 20}, {x, 60}, {x, 100}}));
 
-    ASSERT_EQ(snapshots.size(), 1);
-    LoadCard(snapshots.first());
+    ASSERT_EQ(Card.UndoList.Count(), 1);
+    Card.Undo();
     EXPECT_EQ(Card.GetItem(0)->ControlPoints, old);
 }
 

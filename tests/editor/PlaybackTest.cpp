@@ -63,13 +63,17 @@ TEST_F(Playing, AClickFiresUserEventsAndAClickableItemShowsItsCursor)
 {
     GoTo(OnClick(Place(MakeImage("ring", {{300, 60}}))), "Scene 2");
     Playback.BannerPlay();
-    const QImage plain = Card.Painter.StageCanvas.copy(311, 62, 20, 20);
+    const QImage plain = Card.Painter.StageCanvas.copy(291, 60, 20, 20);
     for (const auto& [pointer, cursorShown] : {std::pair(QPoint(301, 60), true), {{30, 60}, false}}) {
         View.Pointer = pointer;
         RunTicks(1);
         EXPECT_EQ(Card.HoverCursor != nullptr, cursorShown);
-        EXPECT_EQ(Card.Painter.StageCanvas.copy(311, 62, 20, 20) != plain, cursorShown);
+        EXPECT_EQ(Card.Painter.StageCanvas.copy(291, 60, 20, 20) != plain, cursorShown);
     }
+    View.Pointer = {305, 64};
+    RunTicks(1);
+    EXPECT_EQ(Shown({305, 64}), Qt::black) << "the tip of the hand is on the pointer";
+    EXPECT_NE(Shown({304, 64}), Qt::black);
 
     Gesture({{30, 60}});
     EXPECT_EQ(Card.CurSceneIndex(), 0);

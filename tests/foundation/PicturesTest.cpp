@@ -24,8 +24,9 @@ protected:
 
 TEST_F(Pictures, InterfacePicturesComeFromTheArchiveThenFromAFileThenBlank)
 {
-    const std::pair<const char*, int> widths[] = {
-        {"\\StdWin\\Ok", 1}, {"stdwin/ok.BMP", 1}, {"stdwin\\Loose", 3}, {"StdWin\\None", 10}, {"StdWin\\Broken", 10}};
+    const std::pair<const char*, int> widths[] = {{"\\StdWin\\Ok", 1},   {"stdwin/ok.BMP", 1},  {"/StdWin/Ok", 1},
+                                                  {"stdwin\\Loose", 3},  {"/stdwin\\Loose", 3}, {"StdWin\\None", 10},
+                                                  {"StdWin\\Broken", 10}};
     for (const auto& [name, width] : widths)
         EXPECT_EQ(LoadInterfaceBitmap(name).width(), width) << name;
 }
@@ -35,6 +36,7 @@ TEST_F(Pictures, OneCachedFaceServesEverySpellingUntilItsLastHolderLetsGo)
     TBitmapStream first = GetBitmapStream(Settings::InterfaceDir, "\\StdWin/None", {4, 5});
     TBitmapStream second = GetBitmapStream(Settings::InterfaceDir, "stdwin\\none", {9, 9});
     EXPECT_EQ(first, second);
+    EXPECT_EQ(GetBitmapStream(Settings::InterfaceDir, "/StdWin/none", {9, 9}), first);
     EXPECT_EQ(second->size(), QSize(4, 5));
 
     const std::weak_ptr<const QImage> face = first;

@@ -4,47 +4,9 @@
 #include "foundation/Files.h"
 #include "tests/support/Fixtures.h"
 
-#include <QDirIterator>
-#include <QMap>
-
-#include <csignal>
-#include <sys/resource.h>
+#include <QDir>
 
 namespace {
-
-using TFiles = QMap<QString, QByteArray>;
-
-QByteArray Entry(const QByteArray& name, const QByteArray& size, const QByteArray& bytes = {})
-{
-    return (name + ';' + size + ';').leftJustified(525, ' ') + bytes;
-}
-
-TFiles FilesIn(const QString& folder)
-{
-    TFiles files;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), ReadFileBytes(path));
-    }
-    return files;
-}
-
-/// Makes every write beyond that many bytes of a file fail, like a disk that has filled up.
-class TFullDisk {
-public:
-    explicit TFullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Before);
-        const rlimit limit{bytes, Before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFullDisk() { setrlimit(RLIMIT_FSIZE, &Before); }
-
-private:
-    rlimit Before{};
-};
 
 class ProjectPackage : public TProgramTest {
 protected:
@@ -67,7 +29,7 @@ TEST_F(ProjectPackage, StoresTheTagAndPaddedHeadersAndLeavesOutWhatIsNotTheCards
     QFile::setPermissions(Source + "locked", QFile::ReadOwner | QFile::ExeOwner);
 
     ASSERT_TRUE(PackFolder(Package, Source));
-    EXPECT_EQ(ReadFileBytes(Package), "Ver970609" + Entry("Image\\Bäll.bmp", "5", "BM123"));
+    EXPECT_EQ(ReadFileBytes(Package), "Ver970609" + PackageEntry("Image\\Bäll.bmp", "5", "BM123"));
     QFile::setPermissions(Source + "locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -88,7 +50,7 @@ TEST_F(ProjectPackage, ATreeOfBinaryFilesComesBackUnchanged)
 TEST_F(ProjectPackage, UnpackingSurvivesDamageAndStaysInsideItsFolder)
 {
     const QByteArray tag = "Ver970609";
-    const QByteArray good = Entry("good", "2", "ok");
+    const QByteArray good = PackageEntry("good", "2", "ok");
     const TFiles onlyGood = {{"target/good", "ok"}};
     const struct {
         const char* What;
@@ -99,18 +61,25 @@ TEST_F(ProjectPackage, UnpackingSurvivesDamageAndStaysInsideItsFolder)
         {"older tag", "Ver970518" + good, true, onlyGood},
         {"five bytes", "Ver97", false, {}},
         {"foreign tag", "Ver000000" + good, false, onlyGood},
-        {"size 0", tag + Entry("empty", "0") + good, true, onlyGood},
-        {"size that is no number", tag + Entry("bad", "2x", "no") + good, false, {}},
-        {"size beyond the end", tag + good + Entry("huge", "999999999999", "no"), true, onlyGood},
+        {"size 0", tag + PackageEntry("empty", "0") + good, true, onlyGood},
+        {"size that is no number", tag + PackageEntry("bad", "2x", "no") + good, false, {}},
+        {"size beyond the end", tag + good + PackageEntry("huge", "999999999999", "no"), true, onlyGood},
         {"half a header", tag + good + good.left(100), true, onlyGood},
-        {"parent", tag + Entry("..\\up", "2", "no") + Entry("Image/../../up", "2", "no") + good, true, onlyGood},
-        {"absolute", tag + Entry((Root + "out/abs").toUtf8(), "2", "no") + Entry("\\abs", "2", "no") + good, true,
+        {"parent", tag + PackageEntry("..\\up", "2", "no") + PackageEntry("Image/../../up", "2", "no") + good, true,
          onlyGood},
-        {"drive", tag + Entry("C:abs", "2", "no") + good, true, onlyGood},
-        {"empty part", tag + Entry("Image\\\\x", "2", "no") + good, true, onlyGood},
-        {"links", tag + Entry("DoOr\\up", "2", "no") + Entry("trap", "2", "no") + good, true, onlyGood},
-        {"missing folder", tag + Entry("Other\\x", "2", "no") + good, true, onlyGood},
-        {"folder case", tag + Entry("image\\X.bmp", "2", "ok"), true, {{"target/Image/X.bmp", "ok"}}},
+        {"absolute",
+         tag + PackageEntry((Root + "out/abs").toUtf8(), "2", "no") + PackageEntry("\\abs", "2", "no") + good, true,
+         onlyGood},
+        {"drive", tag + PackageEntry("C:abs", "2", "no") + good, true, onlyGood},
+        {"empty part", tag + PackageEntry("Image\\\\x", "2", "no") + good, true, onlyGood},
+        {"links", tag + PackageEntry("DoOr\\up", "2", "no") + PackageEntry("trap", "2", "no") + good, true, onlyGood},
+        {"missing folder", tag + PackageEntry("Other\\x", "2", "no") + good, true, onlyGood},
+        {"folder case", tag + PackageEntry("image\\X.bmp", "2", "ok"), true, {{"target/Image/X.bmp", "ok"}}},
+        {"lock file",
+         tag + PackageEntry("tEMP", "2", "no") + PackageEntry(".\\Temp", "2", "no") +
+             PackageEntry("Image\\Temp", "2", "ok"),
+         true,
+         {{"target/Image/Temp", "ok"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -142,9 +111,27 @@ TEST_F(ProjectPackage, ASaveThatFailsHalfWayLeavesTheOldProjectAsItWas)
     EXPECT_FALSE(PackFolder(Root + "no such folder/card.tvk", Source));
 }
 
+TEST_F(ProjectPackage, AFolderThatCannotBeListedLeavesTheOldProjectAsItWas)
+{
+    WriteFile("Projects/card.tvk", "the only copy");
+    WriteFile("source/Card.dat", "card");
+    WriteFile("not a folder", "file");
+    QDir().mkpath(Source + "Image");
+    QFile::setPermissions(Source + "Image", QFile::WriteOwner | QFile::ExeOwner);
+    const bool canList = QFileInfo(Source + "Image").isReadable(); // Root lists every folder.
+    for (const QString& folder : {Root + "missing/", Root + "not a folder/", Source}) {
+        EXPECT_EQ(PackFolder(Package, folder), canList && folder == Source) << folder.toStdString();
+        if (!canList || folder != Source) {
+            EXPECT_EQ(FilesIn(Root + "Projects"), TFiles({{"card.tvk", "the only copy"}})) << folder.toStdString();
+        }
+    }
+    QFile::setPermissions(Source + "Image", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(ProjectPackage, AnOpenThatDoesNotFitOnTheDiskIsNoSuccess)
 {
-    const QString package = WriteFile("card.tvk", "Ver970609" + Entry("Card.dat", "2000", QByteArray(2000, 'x')));
+    const QString package =
+        WriteFile("card.tvk", "Ver970609" + PackageEntry("Card.dat", "2000", QByteArray(2000, 'x')));
     const TFullDisk full(1000);
     EXPECT_THROW(UnpackFolder(package, Target), EInOutError);
 }

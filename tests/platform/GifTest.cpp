@@ -29,3 +29,42 @@ TEST(Gif, RefusesPicturesThatTheFormatCannotHold)
     EXPECT_EQ(EncodeGif(QImage(), 0), QByteArray());
     EXPECT_EQ(EncodeGif(SolidPicture(65536, 1, Qt::red), 0), QByteArray());
 }
+
+TEST(Gif, ConvertsBmpFilesWithTheTransparentColourOfTheirPaletteOrOfTheColourWords)
+{
+    const QTemporaryDir folder;
+    const QRgb key = qRgb(0, 255, 0);
+    const QString bmp = folder.filePath("in.bmp");
+    const QString gif = folder.filePath("out.gif");
+    // A picture of each depth that a card stores, with the key colour first, and one without a palette.
+    for (const int colors : {2, 16, 256, 0}) {
+        SCOPED_TRACE(colors);
+        QImage picture(9, 5,
+                       colors == 2 ? QImage::Format_Mono
+                       : colors    ? QImage::Format_Indexed8
+                                   : QImage::Format_RGB32);
+        if (colors) {
+            QList<QRgb> table(colors, qRgb(40, 50, 60));
+            table[0] = key;
+            picture.setColorTable(table);
+            picture.fill(1);
+            picture.setPixel(2, 3, 0);
+        } else {
+            picture.fill(qRgb(40, 50, 60));
+            picture.setPixel(2, 3, key);
+        }
+        QFile file(bmp);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeBmp(picture));
+        file.close();
+
+        // Blue, green and red in the low bytes of the three words.
+        ASSERT_TRUE(ConvertBmpToGifFile(bmp, gif, 0x00FF00 >> 16, 0x00FF00 >> 8, 0x00FF00, 0));
+
+        const QImage read = QImage(gif, "GIF").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(read.size(), QSize(9, 5));
+        EXPECT_EQ(qAlpha(read.pixel(2, 3)), 0);
+        EXPECT_EQ(read.pixel(0, 0), qRgb(40, 50, 60));
+    }
+    EXPECT_FALSE(ConvertBmpToGifFile(folder.filePath("missing.bmp"), gif, 0, 0, 0, 0));
+}

@@ -24,6 +24,22 @@ TEST_F(Registry, WritesTheRegeditFormAndReadsItBack)
     EXPECT_EQ(read.ReadString("Software\\maker", "Loop"), std::nullopt);
 }
 
+TEST_F(Registry, StringsWithLineBreaksComeBackIntact)
+{
+    const QString texts[] = {"two\nlines", "\r\nCRLF\r\n", "a\\nb is no break", "\\\n", "end\\"};
+    TRegistry hive(TRegistry::CurrentUser);
+    for (const QString& text : texts)
+        hive.WriteString("Texts", text, text);
+    ASSERT_TRUE(hive.SaveToFile(Root + "user.reg"));
+    EXPECT_EQ(ReadFileBytes(Root + "user.reg").count('\n'), 3 + std::size(texts));
+
+    TRegistry read(TRegistry::CurrentUser);
+    read.LoadFromFile(Root + "user.reg");
+    EXPECT_EQ(read.GetValueNames("Texts"), QStringList(std::begin(texts), std::end(texts)));
+    for (const QString& text : texts)
+        EXPECT_EQ(read.ReadString("Texts", text), text) << text.toStdString();
+}
+
 TEST_F(Registry, ListsSubkeysSortedAndValuesAsStoredAndSkipsWhatIsNotItsOwn)
 {
     TRegistry hive(TRegistry::LocalMachine);

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 /// Prints a line for each window that appears, accepts every message, and closes the main window when the
-/// standard input ends.
+/// standard input ends. The splash, which takes no input, it leaves alone.
 class TScriptedUser final : public QObject {
 public:
     TScriptedUser() { qApp->installEventFilter(this); }
@@ -18,7 +18,7 @@ protected:
     {
         auto* window = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && window && window->isWindow() &&
-            !window->testAttribute(Qt::WA_DontShowOnScreen))
+            !window->testAttribute(Qt::WA_DontShowOnScreen) && window->windowType() != Qt::SplashScreen)
             QTimer::singleShot(0, window, [window] { Meet(window); });
         return false;
     }

@@ -175,6 +175,31 @@ QString Record(TBaseObject& object, TStreamMode mode)
     return stream.Lines.join('|');
 }
 
+void BuildFullCard()
+{
+    TCardHost& card = CardHost();
+    TScene* two = AddScene("Two");
+    card.CurStage->SetImage(card.Magazine(mkImage).MagazineFolder, "ring");
+    TItemBase* box = Place(MakeImage("box", {{0, 0}, {50, 100}, {100, 0}}));
+    TItemBase* walk = Bring(At(box, 3), MakeAnim("walk", 4, StraightPath));
+    TItemBase* text = Place(MakeText({"'Tis", "", " late "}));
+    Aim<TActionStopAnim>(At(box, 8), walk);
+    Aim<TActionContAnim>(At(box, 15), walk);
+    Aim<TActionHideItem>(At(walk, 10), text);
+    Aim<TActionShowItem>(At(walk, 20), text);
+    Aim<TActionHideItem>(At(walk, 20), nullptr);
+    Play(At(text, 0), "tune", true);
+    Silence(At(text, 50), "tune");
+    GoTo(At(text, 75), "Two");
+    Append<TActionGotoURL>(OnClick(text), [](auto& action) { action.URL = "http://example.org/"; });
+
+    card.LogicalSetScene(two);
+    TItemBase* ring = Bring<TActionReplaceItem>(At(Place(MakeImage()), 5), MakeImage("ring", StraightPath));
+    Tint(At(ring, 2), clBlue);
+    GoTo(At(ring, 20), "One");
+    card.LogicalSetScene(card.Scenes.First());
+}
+
 QString SaveCard()
 {
     TTextStrMem stream;

@@ -125,6 +125,9 @@ TActionChangeColor* Tint(TActionList& list, TColor color);
 TActionPlaySound* Play(TActionList& list, const QString& sound, bool loop = false);
 TActionStopSound* Silence(TActionList& list, const QString& sound);
 
+/// Adds a second scene "Two" and fills both with every kind of graphic and of action; the first scene must be "One".
+void BuildFullCard();
+
 /// The lines of the object's record, joined by "|".
 QString Record(TBaseObject& object, TStreamMode mode = smProject);
 /// The same for all scenes of the card, and the way back.

@@ -12,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+
+#include <csignal>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -89,6 +92,35 @@ QString TProgramTest::WriteFile(const QString& name, const QByteArray& bytes) co
     QDir().mkpath(QFileInfo(path).path());
     WriteFileBytes(path, bytes);
     return path;
+}
+
+QByteArray PackageEntry(const QByteArray& name, const QByteArray& size, const QByteArray& bytes)
+{
+    return (name + ';' + size + ';').leftJustified(525, ' ') + bytes;
+}
+
+TFiles FilesIn(const QString& folder)
+{
+    TFiles files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadFileBytes(path));
+    }
+    return files;
+}
+
+TFullDisk::TFullDisk(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &Before);
+    const rlimit limit{bytes, Before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TFullDisk::~TFullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &Before);
 }
 
 QImage SolidPicture(int width, int height, const QColor& color)

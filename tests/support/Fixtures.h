@@ -5,7 +5,10 @@
 #include "platform/ImagingKit.h"
 
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <gmock/gmock.h>
 
@@ -51,6 +54,25 @@ protected:
     /// The installation folder, with a trailing separator.
     const QString Root;
     TMessageRecorder Messages;
+};
+
+/// One file of a project package: its 525-byte header and its bytes.
+QByteArray PackageEntry(const QByteArray& name, const QByteArray& size, const QByteArray& bytes = {});
+
+/// The files below a folder, by their paths relative to it, with their bytes.
+using TFiles = QMap<QString, QByteArray>;
+TFiles FilesIn(const QString& folder);
+
+/// Makes every write beyond that many bytes of a file fail, like a disk that has filled up.
+class TFullDisk {
+public:
+    explicit TFullDisk(rlim_t bytes);
+    ~TFullDisk();
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+private:
+    rlimit Before{};
 };
 
 QImage SolidPicture(int width, int height, const QColor& color);

@@ -9,8 +9,10 @@
 #include "foundation/WorkFolder.h"
 #include "tests/support/Fixtures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 
@@ -187,4 +189,19 @@ TEST_F(Installation, EveryHintHasAnIdOfItsOwnAndAText)
         EXPECT_FALSE(GetHintText(id).isEmpty() || ids.contains(id)) << line.toStdString();
         ids.insert(id);
     }
+}
+
+TEST_F(Installation, ShipsThePlayerWithEveryScriptItLoads)
+{
+    const QString classes = Root + "Classes/";
+    std::filesystem::copy(INSTALLATION_DIR + std::string("Classes"), classes.toStdString());
+    QFile loader(classes + "VorlanesPlayer.js");
+    ASSERT_TRUE(loader.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(loader.readAll());
+    QStringList parts;
+    for (const QRegularExpressionMatch& part : QRegularExpression("'(Vorlanes\\w+\\.js)'").globalMatch(text))
+        parts.append(part.captured(1));
+    EXPECT_GE(parts.size(), 2);
+    for (const QString& part : parts)
+        EXPECT_TRUE(QFileInfo(classes + part).isFile()) << part.toStdString();
 }

@@ -1,0 +1,82 @@
+#include "editor/ui/ExportCommands.h"
+
+#include "editor/Export.h"
+#include "editor/OpenCard.h"
+#include "editor/ui/StatFormUnit.h"
+#include "foundation/LangStrings.h"
+#include "foundation/Messages.h"
+#include "foundation/Settings.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <optional>
+
+namespace {
+
+QString AskForExportFile(QWidget* parent, const QString& title, const QString& folder)
+{
+    return QFileDialog::getSaveFileName(parent, title, folder, "HTML files (*.html)");
+}
+
+/// The name with the characters that web servers dislike replaced, once the user agrees; empty when not.
+QString AgreedFileName(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString illegal = IllegalHtmlCharacters(file.fileName());
+    if (illegal.isEmpty())
+        return path;
+    QString name = file.fileName();
+    for (const QChar c : illegal)
+        name.replace(c, '_');
+    const QString question = LangStrings.GetTextFmt("Confirm.IllegalCharacters", illegal, name);
+    return ShowMessageForm("Confirm", question, mbOK | mbCancel) == mrOk ? file.dir().filePath(name) : QString();
+}
+
+auto WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard(QApplication::restoreOverrideCursor);
+}
+
+} // namespace
+
+TExportFileChooser& ExportFileChooser()
+{
+    static TExportFileChooser chooser = AskForExportFile;
+    return chooser;
+}
+
+void ExportAsHtml(TOpenCard& card, QWidget* parent)
+{
+    if (!card.IsEditing())
+        return;
+    QString base = ExportFileChooser()(parent, LangStrings.GetText("SaveExportDialog.Title"), Settings::HtmlDir);
+    if (!base.isEmpty())
+        base = AgreedFileName(base);
+    if (base.isEmpty())
+        return;
+    Settings::HtmlDir = QFileInfo(base).path() + '/';
+
+    bool exported = false;
+    {
+        const auto wait = WaitCursor();
+        exported = TExport(card).ExportProject(base);
+    }
+    // Nothing was written when the drive was too full, and the window would say otherwise.
+    if (exported)
+        ShowStatistics(base, card.Scenes.Count(), true, parent);
+}
+
+void ShowEstimatedPerformance(TOpenCard& card, QWidget* parent)
+{
+    if (!card.IsEditing())
+        return;
+    std::optional wait{WaitCursor()};
+    EstimatePerformance(card, [&](const QString& base) {
+        wait.reset();
+        ShowStatistics(base, card.Scenes.Count(), false, parent);
+    });
+}
