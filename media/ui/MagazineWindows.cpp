@@ -1,5 +1,7 @@
 #include "media/ui/MagazineWindows.h"
 
+#include "foundation/ui/MsgFormUnit.h"
+
 namespace {
 
 /// The plain window takes its texts, but is never shown.
@@ -10,7 +12,23 @@ public:
 
 } // namespace
 
-TMagazineWindows::~TMagazineWindows() = default;
+TMagazineWindows::TMagazineWindows(TCardMagazines& media) : Media(media)
+{
+    SetReduceNotice(&Notice);
+}
+
+TMagazineWindows::~TMagazineWindows()
+{
+    SetReduceNotice(nullptr);
+}
+
+int TMagazineWindows::TNoticeBox::Ask(const QString& text, bool& noMoreNotices)
+{
+    TMsgForm box;
+    const int answer = box.Execute("Notification Message", text, mbOK | mbCancel, "Do not notify again");
+    noMoreNotices = box.MsgCheck->isChecked();
+    return answer;
+}
 
 void TMagazineWindows::ProgramActivated()
 {

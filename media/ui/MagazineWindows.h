@@ -8,7 +8,8 @@
 /// show them.
 class TMagazineWindows {
 public:
-    explicit TMagazineWindows(TCardMagazines& media) : Media(media) {}
+    /// Also puts the program's reduction notice, with its check box, in place.
+    explicit TMagazineWindows(TCardMagazines& media);
     ~TMagazineWindows();
 
     /// Never shown; serves File/Import Media.
@@ -21,6 +22,13 @@ public:
     TCardMagazines& Media;
 
 private:
+    /// The message box with "Do not notify again".
+    class TNoticeBox final : public TReduceNotice {
+    public:
+        int Ask(const QString& text, bool& noMoreNotices) override;
+    };
+
+    TNoticeBox Notice;
     std::unique_ptr<TMagazineForm> PlainForm;
     std::unique_ptr<TImageMagazineForm> ImageForm;
     std::unique_ptr<TAnimMagazineForm> AnimForm;
