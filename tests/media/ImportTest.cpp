@@ -1,4 +1,5 @@
 #include "foundation/Files.h"
+#include "foundation/LibraryItems.h"
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
 #include "media/Magazines.h"
@@ -284,4 +285,35 @@ TEST_F(Import, FileImportMediaSortsTheFilesAndReportsWhatCameIn)
     EXPECT_EQ(ImportReport(0, 3, 0), "Items added: 3 animations.");
     EXPECT_EQ(ImportReport(1, 0, 1), "Items added: One image, One sound.");
     EXPECT_EQ(ImportReport(0, 0, 0), "No items added.");
+}
+
+TEST_F(Import, LibraryTitlesBecomeNamesThatStayInTheMagazineFolder)
+{
+    WriteLibraryMedia();
+    TLibItemImage apple("../Sun: hot/cold?", "deflib/image/apple/o1s1c1.bmp");
+    TLibItemAnim bird(".bird", "deflib/anim/bird/o1s1c1.bmp", 6);
+
+    ASSERT_GE(Media.Images.ImportFromSearch(apple), 0);
+    ASSERT_GE(Media.Anims.ImportFromSearch(bird), 0);
+
+    const TImageDB& image = *Media.Images.FindImage("_._Sun_ hot_cold_");
+    EXPECT_EQ(image.Origin, "LIB\\deflib/image/apple/o1s1c1.bmp");
+    EXPECT_EQ(image.Bits, 8) << "a library picture keeps its palette";
+    EXPECT_TRUE(QFile::exists(Media.Images.MagazineFolder + "_._Sun_ hot_cold_.bmp"));
+    const TAnimDB& anim = *Media.Anims.FindAnim("_bird");
+    EXPECT_EQ(anim.FrameCount, 6);
+    EXPECT_EQ(anim.Width, anim.FrameWidth * 6);
+    EXPECT_EQ(QDir(WorkDir).entryList({"*.bmp"}, QDir::Files), QStringList()) << "no temporary file is left";
+}
+
+TEST_F(Import, ADamagedListInAPackageIsFoundBeforeAnythingIsTaken)
+{
+    const QString staging = Root + "Staging/";
+    for (const char* folder : {"Image", "Animation", "Sound"})
+        QDir().mkpath(staging + folder);
+    EXPECT_EQ(TCardMagazines::CheckLists(staging), std::nullopt);
+    WriteFileBytes(staging + "Sound/SoundMagazine.ini",
+                   "ItemDB 0\r\nx\r\nWAVE\r\nding.wav\r\nding\r\nTSoundDB\r\nmany\r\n");
+    EXPECT_EQ(TCardMagazines::CheckLists(staging), "'many' is not a valid integer value");
+    EXPECT_TRUE(Messages.Shown.isEmpty());
 }
