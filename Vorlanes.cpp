@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -58,15 +59,18 @@ int main(int argc, char** argv)
         const auto unloadItems = qScopeGuard(ItemObjectsDone);
         std::unique_ptr<TLogoForm> splash;
         const std::unique_ptr<TMainForm> mainForm = Start(splash);
-        RunGuarded([&] { mainForm->Card.AutoOpen(QApplication::arguments().mid(1)); });
+        // The first thing the message loop does, so that a window closed meanwhile still ends the run.
+        QTimer::singleShot(0, mainForm.get(), [&mainForm] {
+            RunGuarded([&] { mainForm->Card.AutoOpen(QApplication::arguments().mid(1)); });
+        });
         const int status = QApplication::exec();
         FinalizeGlobals();
         return status;
     } catch (const EStartCheckFailed& failure) {
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()));
+        ShowStartFailure(failure.Status, QString::fromUtf8(failure.what()));
         return failure.Status;
     } catch (const std::exception& failure) {
-        ShowPlainMessage(QString::fromUtf8(failure.what()));
+        ShowStartFailure(esStartFailed, QString::fromUtf8(failure.what()));
         return esStartFailed;
     }
 }

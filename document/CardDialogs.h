@@ -22,6 +22,9 @@ public:
 
     /// Lets the user choose another picture or animation for the graphic, or edit its text.
     virtual bool EditMedia(TGfxItemBase&) { return false; }
+    /// Whether EditMedia shows an editor at all; without one, the commands that open it change nothing and take no
+    /// undo entry.
+    virtual bool HasMediaEditor() const { return false; }
     /// Lets the user choose pictures or animations to insert; none when cancelled.
     virtual std::vector<TChosenMedium> ChooseMedia(TMediaKind) { return {}; }
     /// Lets the user choose a background picture of the image magazine.

@@ -5,6 +5,8 @@
 #include "document/SoundActions.h"
 #include "platform/Sound.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <ranges>
 #include <tuple>

@@ -16,7 +16,7 @@ public:
     void StartAt(int frame);
     /// Fires the events that are due, then changes the scene when one of them asked for it, or else moves the items.
     void Tick();
-    /// Fires the user events of the item that HitTestClickable finds.
+    /// Fires the user events of the item that HitTestClickable finds, and the first events of what they bring on stage.
     void Click(QPoint point);
     /// Silences the card and leaves the items as the editor shows them after play.
     void Stop();

@@ -1,5 +1,7 @@
 #include "editor/Export.h"
 
+#include "media/Audio.h"
+
 #include "document/CardHost.h"
 #include "document/ExportNames.h"
 #include "editor/ExportParam.h"
@@ -25,7 +27,17 @@ const QString PlaceholderPicture = "Dummy";
 /// Enough of a long list of failures for the user to see what kind they are.
 constexpr int MaxFailuresShown = 12;
 
-TWavToAu WavToAu = [](const QString&, const QString&) { return QString("no sound converter is installed"); };
+/// The sound converter reports what it refuses in its own message box; the list of failures only names the file.
+QString ConvertSound(const QString& wavFile, const QString& auFile)
+{
+    if (!QFileInfo(wavFile).isFile())
+        return "the sound file is missing";
+    TWaveTool tool;
+    TAudio audio;
+    return tool.ReadWave(audio, wavFile) && tool.WriteAu(audio, auFile) ? QString() : "the sound could not be converted";
+}
+
+TWavToAu WavToAu = ConvertSound;
 
 QString WithoutExtension(const QString& path)
 {
@@ -69,7 +81,7 @@ bool CopyFileMakeDirs(const QString& source, const QString& target)
 
 void SetWavToAuConverter(TWavToAu converter)
 {
-    WavToAu = std::move(converter);
+    WavToAu = converter ? std::move(converter) : ConvertSound;
 }
 
 QString HtmlTemplateFile()

@@ -23,7 +23,7 @@ bool CopyFileMakeDirs(const QString& source, const QString& target);
 
 /// Converts a WAV file into an AU file; gives what went wrong, empty when the AU file was written.
 using TWavToAu = std::function<QString(const QString& wavFile, const QString& auFile)>;
-/// The sound converter of the export. Until one is set, every sound fails with a message that says so.
+/// Replaces the export's sound converter; an empty one puts the WAV reader back.
 void SetWavToAuConverter(TWavToAu converter);
 
 /// The template of the export's page: the setting, or "htmlTemp.htm" of the installation's data folder.

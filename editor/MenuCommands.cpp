@@ -36,6 +36,8 @@ void TOpenCard::ReplaceSelection()
         return;
     if (SelItem && (SelPart == spPicture || SelPart == spPathButton)) {
         SelPart = spPicture;
+        if (!Dialogs->HasMediaEditor())
+            return;
         SaveUndo(TUndoAction::ChangeItem);
         SelItem->EditMedia();
         UpdateStage();

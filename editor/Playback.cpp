@@ -7,6 +7,9 @@
 
 namespace {
 
+/// The most of missed play time that is made up for at once.
+constexpr qint64 MaxCatchUpMilliseconds = 1000;
+
 constexpr int PlayingHint = 2792;
 constexpr int ForwardRepeatDelay = 500;
 constexpr int MinPull = 20;
@@ -78,9 +81,13 @@ void TPlayback::PlayTimerTimer()
     const qint64 now = Clock();
     if (Playing == Nothing || now < NextTickTime)
         return;
-    // Ticks keep to their schedule, however late the timer comes; only their pictures are dropped.
-    for (; NextTickTime <= now; NextTickTime += TickInterval())
+    // Ticks keep to their schedule when the timer comes late; only their pictures are dropped. After a long stall
+    // (a suspended machine) play goes on from now instead of running every missed tick at once.
+    const qint64 catchUpEnd = NextTickTime + MaxCatchUpMilliseconds;
+    for (; NextTickTime <= now && NextTickTime < catchUpEnd; NextTickTime += TickInterval())
         Loop.Tick();
+    if (NextTickTime <= now)
+        NextTickTime = now + TickInterval();
     ShowPlayFrame();
 }
 

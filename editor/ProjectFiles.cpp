@@ -117,14 +117,19 @@ bool TOpenCard::ReplaceCard(TTextStr& stream, const QString& staging, const QStr
     const TScratchFolder kept;
     bool replacedFiles = false;
     try {
-        SelectItem(nullptr);
-        Scenes.ClearItems();
-        MoveFolderContent(WorkDir, kept.Path);
-        replacedFiles = true;
-        MoveFolderContent(staging, WorkDir);
-        MagazineLists->LoadAndPurgeLists();
-        LoadTextDefaults();
-        ProjectDialogs->ShowLoading(projectName, stream, [&] { ReadCard(stream, *this); });
+        // The loading window may let events through before and after this, but not while there is no card.
+        ProjectDialogs->ShowLoading(projectName, stream, [&] {
+            SelectItem(nullptr);
+            PathBlinking = false;
+            Scenes.ClearItems();
+            MoveFolderContent(WorkDir, kept.Path);
+            replacedFiles = true;
+            MoveFolderContent(staging, WorkDir);
+            MagazineLists->LoadAndPurgeLists();
+            LoadTextDefaults();
+            ReadCard(stream, *this);
+            TakeReadCard();
+        });
     } catch (const std::exception& failure) {
         Scenes.ClearItems();
         if (replacedFiles)
@@ -145,7 +150,6 @@ bool TOpenCard::ReplaceCard(TTextStr& stream, const QString& staging, const QStr
         ShowMessageForm("Error", QString::fromUtf8(failure.what()));
         return false;
     }
-    TakeReadCard();
     return true;
 }
 

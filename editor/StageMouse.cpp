@@ -141,9 +141,12 @@ void TStageMouse::PressItem(Qt::MouseButton button, QPoint point)
 
 void TStageMouse::PressInPathEditor(QPoint point)
 {
-    // Before the press, which already cuts the path when it starts a stroke.
-    if (Card.BezierForm.AcceptsPress(point))
+    const bool accepted = Card.BezierForm.AcceptsPress(point);
+    // A stroke cuts the path already at the press; a node changes only once it is moved.
+    const bool strokeStarts = accepted && Card.BezierForm.State == TBezierForm::AwaitingStroke;
+    if (strokeStarts)
         Card.SaveUndo(TUndoAction::EditPath);
+    PathUndoTaken = !accepted || strokeStarts;
     Card.BezierForm.MouseDown(point);
 }
 
@@ -156,9 +159,11 @@ void TStageMouse::MouseMove(QPoint point, bool leftHeld)
         Card.UpdateStage();
     Dragging = Dragging && leftHeld; // A dialog can have taken the release.
 
-    if (Card.EditMode == emPath)
+    if (Card.EditMode == emPath) {
+        if (!std::exchange(PathUndoTaken, true))
+            Card.SaveUndo(TUndoAction::EditPath);
         Card.BezierForm.MouseMove(point);
-    else if (Card.SelItem && Dragging)
+    } else if (Card.SelItem && Dragging)
         Drag(point);
     else if (Card.SelItem)
         Card.Painter.HighlightItemIcon(point);
@@ -277,8 +282,8 @@ bool TStageMouse::EditSelectedItem()
         return true;
     if (NodePressed && item.HasPath()) {
         Card.SetCurTimeLine(item.SampleToTime(Card.CurFrame, Card.SelIndex * SamplesPerNode));
-    } else {
-        Card.SaveUndo(TUndoAction::ChangeItem);
+    } else if (Card.Dialogs->HasMediaEditor()) {
+        Card.SaveUndo(TUndoAction::ChangeItem); // Also when the editor is then cancelled.
         item.EditMedia();
     }
     return true;

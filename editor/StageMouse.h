@@ -52,6 +52,8 @@ private:
     /// The drag has gone far enough to move the item, and has its undo entry.
     bool DragMoved = false;
     bool NodePressed = false;
+    /// The path editor's press has its undo entry, or needs none.
+    bool PathUndoTaken = true;
     QPoint PressPoint;
     QPoint LastMouse;
     /// Where the dragged event goes back to when the user refuses to merge it.

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdio>
+
 namespace {
 
 constexpr qint64 BytesNeededToRun = 15'000'000;
@@ -67,8 +69,19 @@ void CheckDataFiles()
                       "cursors.rdf", "cursors.rif"});
 }
 
+void ShowStartFailure(TExitStatus status, const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ProductName), qUtf8Printable(text));
+    if (status == esStartFailed || status == esColorDepth)
+        ShowPlainMessage(text);
+    else
+        ShowMessageForm("Error", text);
+}
+
 void WarnDisplayChange()
 {
-    ShowMessageForm("Warning", LangStrings.GetTextFmt("Warning.ChangeResolution", ProductName));
+    const QString text = LangStrings.GetTextFmt("Warning.ChangeResolution", ProductName);
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ProductName), qUtf8Printable(text));
+    ShowPlainMessage(text); // The screen has too few colours for the program's box now.
     QCoreApplication::exit(esDisplayChange);
 }

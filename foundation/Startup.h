@@ -38,6 +38,10 @@ inline int BitsPerPixel = 0;
 /// Loads the language, opens the interface archive, checks the colour depth and reads the data lists.
 void InitData(int screenDepth);
 
+/// Shows why the start failed, and writes it to the standard error stream too. On a screen of too few colours the
+/// program's painted box would not be readable, so the platform's box says it there.
+void ShowStartFailure(TExitStatus status, const QString& text);
+
 // The start checks throw EStartCheckFailed.
 void CheckDiskSpaceForRun(const QString& programDir, const TFreeSpaceMeter& measure = MeasureFreeSpace);
 void CheckDataFiles();

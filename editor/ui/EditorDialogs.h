@@ -13,6 +13,7 @@ public:
     bool ChooseColor(TColor& color) override;
     /// Another picture or animation for an image or animation item, from its magazine.
     bool EditMedia(TGfxItemBase& graphic) override;
+    bool HasMediaEditor() const override { return true; }
     std::vector<TChosenMedium> ChooseMedia(TMediaKind kind) override;
     bool ChooseBackground(QString& imageName) override;
     bool BrowseLibrary(int searchKind) override;

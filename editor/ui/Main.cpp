@@ -103,6 +103,12 @@ void TMainForm::BuildLayout()
     MainMenu = new TMainMenu(Card, Playback, this);
     MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
     setMenuBar(MainMenu);
+    MainMenu->Bind("MenuPath_CreatePath", [this] {
+        if (Card.CanEditItem()) {
+            Card.SelPart = spPathButton;
+            StageMouse.StartPathRecording();
+        }
+    });
 
     auto* client = new TClearPanel(this);
     FillWith(client, PanelColor);

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "foundation/ui/Gadgets.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,8 +19,8 @@ constexpr int RedrawDelay = 50;
 
 class TStagePaintBox final : public TClearPaintBox {
 public:
-    TStagePaintBox(const TOpenCard& card, TStageMouse& mouse, QWidget* parent)
-        : TClearPaintBox(parent), Card(card), Mouse(mouse)
+    TStagePaintBox(const TOpenCard& card, TStageMouse& mouse, QPoint& pointer, QWidget* parent)
+        : TClearPaintBox(parent), Card(card), Mouse(mouse), Pointer(pointer)
     {
         setObjectName("PBoxStage");
     }
@@ -36,6 +37,7 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override
     {
+        Pointer = event->globalPosition().toPoint();
         window()->setFocus();
         RunGuarded([&] { Mouse.MouseDown(event->button(), event->pos(), event->modifiers() & Qt::ShiftModifier); });
     }
@@ -49,6 +51,7 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
+        Pointer = event->globalPosition().toPoint();
         RunGuarded([&] { Mouse.MouseMove(event->pos(), event->buttons() & Qt::LeftButton); });
     }
 
@@ -60,12 +63,13 @@ protected:
 private:
     const TOpenCard& Card;
     TStageMouse& Mouse;
+    QPoint& Pointer;
 };
 
 } // namespace
 
 TStageScrollBox::TStageScrollBox(TOpenCard& card, TStageMouse& mouse, QWidget* parent)
-    : QScrollArea(parent), PBoxStage(new TStagePaintBox(card, mouse, new TClearPanel(this))), Card(card)
+    : QScrollArea(parent), PBoxStage(new TStagePaintBox(card, mouse, Pointer, new TClearPanel(this))), Card(card)
 {
     setObjectName("StageScrollBox");
     setFrameShape(QFrame::NoFrame);
@@ -102,8 +106,16 @@ void TStageScrollBox::ScrollStage()
         return;
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QPoint wanted = ScrollPositionShowing(*Card.SelItem, scrolled - PBoxStage->pos(), size()) + PBoxStage->pos();
+    const QPoint stageBefore = PBoxStage->mapToGlobal(QPoint());
     horizontalScrollBar()->setValue(wanted.x());
     verticalScrollBar()->setValue(wanted.y());
+    // A dragged item must stay under the pointer: the pointer goes along with the stage, or the next move would
+    // take the item as far again.
+    const QPoint shift = PBoxStage->mapToGlobal(QPoint()) - stageBefore;
+    if (!shift.isNull() && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        Pointer += shift;
+        QCursor::setPos(screen(), Pointer);
+    }
 }
 
 std::optional<QPoint> TStageScrollBox::PointerOnStage() const

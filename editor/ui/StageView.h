@@ -31,4 +31,6 @@ private:
     void CenterStage();
 
     TOpenCard& Card;
+    /// Where the last press or move on the stage was, on the screen.
+    QPoint Pointer;
 };

@@ -31,6 +31,7 @@ struct TScriptedDialogs final : TCardDialogs {
             text->Lines = QStringList("Typed");
         return Answer("media");
     }
+    bool HasMediaEditor() const override { return MediaEditor; }
     std::vector<TChosenMedium> ChooseMedia(TMediaKind) override
     {
         return Answer("magazine") ? Media : std::vector<TChosenMedium>();
@@ -57,6 +58,7 @@ struct TScriptedDialogs final : TCardDialogs {
     }
 
     bool Accept = true;
+    bool MediaEditor = true;
     std::vector<TChosenMedium> Media;
     QStringList Opened;
 };

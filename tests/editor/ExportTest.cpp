@@ -137,6 +137,32 @@ TEST_F(Export, WritesTheFolderOfATwoSceneCard)
     EXPECT_TRUE(ExportImageNames.empty() && ExportSoundNames.empty());
 }
 
+TEST_F(Export, ConvertsTheSoundsOfTheCardIntoAuFiles)
+{
+    BuildTwoScenes();
+    SetWavToAuConverter({});
+    // 8192 samples of 16-bit mono silence at 16 kHz, and later a file of that name that is no WAV.
+    QByteArray wave = "RIFF" + QByteArray::fromHex("34400000") + "WAVEfmt " + QByteArray::fromHex("10000000") +
+                      QByteArray::fromHex("01000100803e0000007d00000200" "1000") + "data" +
+                      QByteArray::fromHex("00400000") + QByteArray(0x4000, '\0');
+    WriteFileBytes(WorkDir + "Sound/ding.wav", wave);
+
+    ASSERT_TRUE(Exporter.ExportProject(Sandbox.filePath("web/banner.html")));
+    QFile au(Sandbox.filePath("web/banner/Item0.au"));
+    ASSERT_TRUE(au.open(QIODevice::ReadOnly));
+    const QByteArray bytes = au.readAll();
+    EXPECT_EQ(bytes.left(4), ".snd");
+    EXPECT_EQ(bytes.mid(16, 4), QByteArray::fromHex("00001f4c"));
+    EXPECT_NEAR(bytes.size() - 28, 8192 * 8012 / 16000, 1);
+    EXPECT_EQ(Messages.Shown, QStringList());
+
+    WriteFileBytes(WorkDir + "Sound/ding.wav", "RIFF");
+    ASSERT_TRUE(Exporter.ExportProject(Sandbox.filePath("web/banner.html")));
+    ASSERT_EQ(Messages.Shown.size(), 2);
+    EXPECT_EQ(Messages.Shown[0], "Error: ding.wav: Read error in file ");
+    EXPECT_THAT(Messages.Shown[1].toStdString(), testing::HasSubstr("Item0.au: the sound could not be converted"));
+}
+
 TEST_F(Export, MakesEveryPictureAGifWithItsTransparentColourTransparent)
 {
     BuildTwoScenes();

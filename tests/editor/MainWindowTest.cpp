@@ -91,6 +91,29 @@ TEST_F(MainWindow, TheStageIsCentredAndScrollsWhenItDoesNotFit)
     EXPECT_FALSE(box->ScrollStageTimer.isActive());
 }
 
+TEST_F(MainWindow, AnItemDraggedInAScrolledStageStaysUnderThePointer)
+{
+    Form->resize(10, 10);
+    auto* box = static_cast<TStageScrollBox*>(Find("StageScrollBox"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->horizontalScrollBar()->maximum() > 0; }));
+    const TItemBase* moved = Place(MakeImage("box", {{240, 50}}));
+    Card().UpdateStage();
+
+    // The hand moves the pointer two pixels at a time, from wherever the pointer is.
+    PressMouse(Stage(), {240, 50});
+    QCursor::setPos(Stage()->mapToGlobal(QPoint(240, 50)));
+    for (int travel = 0; travel < 200; travel += 2) {
+        QCursor::setPos(QCursor::pos() + QPoint(2, 0));
+        QCoreApplication::processEvents();
+    }
+    const QPoint end = Stage()->mapFromGlobal(QCursor::pos());
+    ReleaseMouse(Stage(), end);
+
+    EXPECT_GT(box->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(moved->Position, QPoint(440, 50));
+    EXPECT_EQ(end, moved->Position);
+}
+
 TEST_F(MainWindow, ThePlayButtonsStartAndStopRealTimePlay)
 {
     BuildBanner();

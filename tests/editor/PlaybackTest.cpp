@@ -59,6 +59,20 @@ TEST_F(Playing, LateTicksAllRunButAreDrawnOnceAndTheScheduleHolds)
     EXPECT_EQ(Playback.MillisecondsToNextTick(), 25);
 }
 
+TEST_F(Playing, AfterALongStallPlayMakesUpOneSecondAndGoesOnFromNow)
+{
+    Card.GotoScene(1);
+    Playback.ScenePlay();
+    Now += 3'600'000;
+    Playback.PlayTimerTimer();
+    EXPECT_EQ(Playback.PlayFrame(), 1000 / Settings::PlayTimer);
+    EXPECT_EQ(Playback.MillisecondsToNextTick(), Settings::PlayTimer);
+
+    Now += Settings::PlayTimer;
+    Playback.PlayTimerTimer();
+    EXPECT_EQ(Playback.PlayFrame(), 1000 / Settings::PlayTimer + 1);
+}
+
 TEST_F(Playing, AClickFiresUserEventsAndAClickableItemShowsItsCursor)
 {
     GoTo(OnClick(Place(MakeImage("ring", {{300, 60}}))), "Scene 2");

@@ -154,6 +154,24 @@ TEST_F(StageMouse, ADoubleClickEditsWhatIsUnderIt)
     EXPECT_EQ(Card.EditMode, emEditing);
 }
 
+TEST_F(StageMouse, OnlyACommandThatCanChangeTheCardTakesAnUndoEntry)
+{
+    SelectedRunner();
+    Dialogs->MediaEditor = false;
+    DoubleClick({91, 30});
+    Card.ReplaceSelection();
+    EXPECT_THAT(Dialogs->Opened, IsEmpty());
+    EXPECT_THAT(TakeUndo(), IsEmpty());
+
+    Gesture({{220, 30}});
+    EXPECT_THAT(TakeUndo(), IsEmpty()) << "a node clicked, not moved";
+
+    Dialogs->MediaEditor = true;
+    Dialogs->Accept = false;
+    DoubleClick({91, 30});
+    EXPECT_THAT(TakeUndo(), ElementsAre(ChangeItem)) << "also when the editor is cancelled";
+}
+
 TEST_F(StageMouse, EachPartAsksForItsOwnPopup)
 {
     const struct {

@@ -82,6 +82,21 @@ TEST_F(DataLists, AScreenWithTooFewColorsEndsTheStartOrTheRun)
     }
 
     QTimer::singleShot(0, WarnDisplayChange);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(QGuiApplication::exec(), 5);
-    EXPECT_EQ(Messages.Shown, QStringList("Warning: Due to change of resolution, please relaunch Vorlanes"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Vorlanes: Due to change of resolution, please relaunch Vorlanes\n");
+    EXPECT_EQ(Messages.Shown, QStringList("Due to change of resolution, please relaunch Vorlanes"));
+}
+
+TEST_F(DataLists, AFailedStartIsWrittenOutAndShownInABoxThatTheScreenCanShow)
+{
+    const std::pair<TExitStatus, QString> failures[] = {
+        {esColorDepth, "few colours"}, {esStartFailed, "broken"}, {esMissingFile, "missing"}};
+    for (const auto& [status, text] : failures) {
+        testing::internal::CaptureStderr();
+        ShowStartFailure(status, text);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Vorlanes: " + text.toStdString() + "\n");
+    }
+    EXPECT_EQ(Messages.Shown, QStringList({"few colours", "broken", "Error: missing"}));
 }

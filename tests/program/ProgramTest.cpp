@@ -15,7 +15,7 @@ const QString NewCardCaption = "Vorlanes - Untitled: Scene 1";
 
 class TInstance {
 public:
-    explicit TInstance(const QString& installation)
+    explicit TInstance(const QString& installation, const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_PLUGIN_PATH", PLUGIN_DIR);
@@ -24,7 +24,7 @@ public:
         Process.setProcessEnvironment(environment);
         Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Process.setWorkingDirectory("/");
-        Process.start(installation + "Vorlanes", {});
+        Process.start(installation + "Vorlanes", arguments);
     }
 
     /// The caption of the next window, with the text when it is a message; empty when none comes.
@@ -149,6 +149,30 @@ TEST_F(Program, StartsInTheLanguageOfItsSettingEvenWhenThereIsNoSuchLanguage)
         ASSERT_TRUE(machine.SaveToFile(Root + "machine.reg"));
         TInstance program(Root);
         EXPECT_EQ(program.NextWindow(), caption);
+        EXPECT_EQ(program.Quit(), 0);
+    }
+}
+
+TEST_F(Program, AProjectNamedFirstOnTheCommandLineIsOpenedAtOnce)
+{
+    const QByteArray card =
+        "Ver971112\r\n300\r\n100\r\n1\r\nTScene\r\nHand\r\nTStage\r\n123\r\n255\r\n\r\n0\r\n0\r\n3\r\n1\r\n0\r\n";
+    WriteFile("card.TVK", "Ver970609" + PackageEntry("Card.dat", QByteArray::number(card.size()), card));
+    WriteFile("other.tvk", "no package");
+    const struct {
+        QStringList Arguments;
+        QString Shown;
+    } cases[] = {
+        {{Root + "card.TVK"}, "Loading card.TVK:"},
+        {{Root + "other.tvk", Root + "card.TVK"},
+         "Error: Not a Vorlanes ProjectMessage - Read the message, then choose a button."},
+        {{Root + "card.TVK.txt", Root + "card.TVK"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        TInstance program(Root, c.Arguments);
+        ASSERT_EQ(program.NextWindow(), NewCardCaption);
+        EXPECT_EQ(program.NextWindow(c.Shown.isEmpty() ? 1500 : Patience), c.Shown);
         EXPECT_EQ(program.Quit(), 0);
     }
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr QColor Band(0xD5, 0xD5, 0xD5);
 constexpr QSize LogoSize(427, 273);
-constexpr QSize LoadingSize(230, 79);
+constexpr QSize LoadingSize(262, 79);
 constexpr int BandTop = 59;
 constexpr int FrameCount = 8;
 constexpr QSize CellSize(16, 10);
@@ -24,7 +24,7 @@ QFont ArtFont(int pixels, bool bold)
 }
 
 /// A motion path with an item travelling on it and the dots of its timed events: what a card is made of.
-void PaintPathMotif(QPainter& painter, const QRectF& area, double scale)
+void PaintPathMotif(QPainter& painter, const QRectF& area, double scale, const QColor& itemColor)
 {
     QPainterPath path(area.bottomLeft());
     path.cubicTo(area.left() + area.width() * 0.35, area.top() - area.height() * 0.2, area.left() + area.width() * 0.55,
@@ -36,7 +36,7 @@ void PaintPathMotif(QPainter& painter, const QRectF& area, double scale)
         painter.fillPath(Circle(path.pointAtPercent(at), 3.5 * scale), Palette::Active);
     const QPointF item = path.pointAtPercent(0.9);
     const QRectF face(item - QPointF(10, 10) * scale, QSizeF(20, 20) * scale);
-    PaintBevel(painter, face, Palette::Accent);
+    PaintBevel(painter, face, itemColor);
 }
 
 QImage PaintLogo()
@@ -45,7 +45,7 @@ QImage PaintLogo()
         const QRectF whole(QPointF(), LogoSize);
         painter.fillRect(QRectF(0, 0, LogoSize.width(), 150), Palette::Accent);
         painter.fillRect(QRectF(0, 150, LogoSize.width(), 3), Palette::AccentLight);
-        PaintPathMotif(painter, QRectF(40, 30, 340, 90), 1.4);
+        PaintPathMotif(painter, QRectF(40, 30, 340, 90), 1.4, Palette::White);
 
         painter.setPen(Palette::Ink);
         painter.setFont(ArtFont(48, true));
@@ -63,7 +63,7 @@ QImage PaintLoading()
 {
     return PaintPicture(LoadingSize, Palette::White, [](QPainter& painter) {
         painter.fillRect(QRectF(0, BandTop, LoadingSize.width(), LoadingSize.height() - BandTop), Band);
-        PaintPathMotif(painter, QRectF(12, 14, 28, 22), 0.45);
+        PaintPathMotif(painter, QRectF(8, 16, 30, 22), 0.7, Palette::Accent);
         painter.setPen(Palette::Ink);
         painter.setFont(ArtFont(14, true));
         painter.drawText(QRectF(47, 14, 170, 24), Qt::AlignLeft | Qt::AlignVCenter, "Loading...");
