@@ -100,8 +100,7 @@ void TTransColorForm::showEvent(QShowEvent* event)
     TStdTavikForm::showEvent(event);
     ShowColor(Settings::TransparentColor);
     SelectListEntry(SelectedColor);
-    if (QWidget* focused = focusWidget())
-        focused->clearFocus();
+    setFocus(); // The dialog itself, so that no box has it.
 }
 
 void TTransColorForm::ShowColor(TColor color)
