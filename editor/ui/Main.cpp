@@ -101,6 +101,12 @@ void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
     setMenuBar(MainMenu);
+    MainMenu->Bind("MenuPath_CreatePath", [this] {
+        if (Card.CanEditItem()) {
+            Card.SelPart = spPathButton;
+            StageMouse.StartPathRecording();
+        }
+    });
 
     auto* client = new TClearPanel(this);
     FillWith(client, PanelColor);

@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 #include "foundation/ui/FormTexts.h"
+#include "media/ui/MainView.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -392,33 +393,42 @@ void TMainMenu::BuildMenus()
 
 void TMainMenu::BuildPathMenu()
 {
-    // Path commands come with the path operations; the enabling follows the selected item's path already.
+    // Create Path hands the stage to the path editor, which the window binds.
     const TCondition hasItem = [this] { return Card.SelItem != nullptr; };
     const TCondition hasPath = [this] { return ControlPointCount(Card) > 1; };
+    const TCondition canStraighten = [this] {
+        return ControlPointCount(Card) >= 2 &&
+               Card.SelItem->ControlPoints.front() != Card.SelItem->ControlPoints.back();
+    };
     QMenu* menu = AddMenu(this, "MenuPath", "&Path");
     AddEntries(menu, {{"MenuPath_CreatePath", "&Create Path", "Ctrl+M", {}, hasItem},
-                      {"MenuPath_RemovePath", "&Remove Path", "Ctrl+Shift+Del", {}, hasPath},
-                      {"MenuPath_ReverseDirection", "R&everse Direction", "Ctrl+Shift+R", {}, hasPath},
-                      {"MenuPath_TrimPath", "&Trim Path", "Ctrl+Shift+T", {}, hasPath},
-                      {"MenuPath_StraightenPath",
-                       "S&traighten Path",
-                       "",
-                       {},
-                       [this] {
-                           return ControlPointCount(Card) >= 2 &&
-                                  Card.SelItem->ControlPoints.front() != Card.SelItem->ControlPoints.back();
-                       }},
+                      {"MenuPath_RemovePath", "&Remove Path", "Ctrl+Shift+Del",
+                       bind_front(&TOpenCard::RemovePath, &Card), hasPath},
+                      {"MenuPath_ReverseDirection", "R&everse Direction", "Ctrl+Shift+R",
+                       bind_front(&TOpenCard::ReverseSelectedItemPath, &Card), hasPath},
+                      {"MenuPath_TrimPath", "&Trim Path", "Ctrl+Shift+T",
+                       bind_front(&TOpenCard::TrimSelectedItemPath, &Card), hasPath},
+                      {"MenuPath_StraightenPath", "S&traighten Path", "",
+                       bind_front(&TOpenCard::StraightenSelectedItemPath, &Card), canStraighten},
                       {nullptr}});
-    QMenu* pathType = AddMenu(menu, "MenuPath_PathType", "&Path Type", hasPath);
-    AddEntries(pathType, {{"MenuPath_PathType_ClosedLoop", "&Closed Loop"},
-                          {"MenuPath_PathType_RepeatFromBeginning", "&Repeat From Beginning"},
-                          {"MenuPath_PathType_StopAtEnd", "&Stop At End"},
-                          {"MenuPath_PathType_BackAndForth", "&Back And Forth"}});
-    for (QAction* entry : pathType->actions())
+    AddPathTypeEntries(AddMenu(menu, "MenuPath_PathType", "&Path Type", hasPath), "MenuPath_PathType_");
+    AddEntries(
+        menu, {{nullptr},
+               {"MenuPath_SavePath", "&Save Path...", "", bind_front(&TOpenCard::SaveSelectedItemPath, &Card), hasPath},
+               {"MenuPath_LoadPath", "&Load Path...", "", bind_front(&TOpenCard::LoadItemPath, &Card), hasItem}});
+}
+
+void TMainMenu::AddPathTypeEntries(QMenu* menu, const QString& prefix)
+{
+    const QStringList names = {"ClosedLoop", "RepeatFromBeginning", "StopAtEnd", "BackAndForth"};
+    const QStringList captions = {"&Closed Loop", "&Repeat From Beginning", "&Stop At End", "&Back And Forth"};
+    for (int number = 0; number < names.size(); ++number) {
+        const QByteArray name = (prefix + names[number]).toLatin1();
+        QAction* entry = AddEntry(menu, {name.constData(), "", "", [this, number] { Card.SetPathType(number); },
+                                         [this] { return Card.SelItem != nullptr; }});
+        entry->setText(captions[number]);
         entry->setCheckable(true);
-    AddEntries(menu, {{nullptr},
-                      {"MenuPath_SavePath", "&Save Path...", "", {}, hasPath},
-                      {"MenuPath_LoadPath", "&Load Path...", "", {}, hasItem}});
+    }
 }
 
 void TMainMenu::BuildEventsMenu()
@@ -439,7 +449,8 @@ void TMainMenu::BuildEventsMenu()
                         }}});
     AddEntries(menu, {{nullptr},
                       {"MenuEvents_ListEvents", "&Scene Timed Events...", "Shift+O"},
-                      {"MenuEvents_ViewEventPointsonPath", "&View Timed Events on Path", "Shift+H"}});
+                      {"MenuEvents_ViewEventPointsonPath", "&View Timed Events on Path", "Shift+H",
+                       bind_front(&TOpenCard::ToggleTimedEvents, &Card)}});
     Entry("MenuEvents_ViewEventPointsonPath")->setCheckable(true);
 }
 
@@ -452,6 +463,9 @@ void TMainMenu::BuildLibrariesMenu()
                       {"MenuItem_seachAnim", "&Animation", "F7"},
                       {"MenuItem_seachSound", "&Sound", "F8"}});
     menu->menuAction()->setVisible(Settings::SearchEnabled);
+    Bind("MenuItem_seachImage", [] { ShowLibraryBrowser(skImage); });
+    Bind("MenuItem_seachBack", [] { ShowLibraryBrowser(skBackground); });
+    Bind("MenuItem_seachAnim", [] { ShowLibraryBrowser(skAnimation); });
 }
 
 void TMainMenu::BuildHelpMenu()
@@ -486,20 +500,18 @@ void TMainMenu::BuildPopupMenus()
                 {"PopupItem_Order_OneStepBackward", "One Step Backward", "", bind_front(&TOpenCard::LayerDown, &Card)},
                 {"PopupItem_Order_Back", "Send to Back", "", bind_front(&TOpenCard::BottomLayer, &Card)}});
     QMenu* pathType = AddMenu(item, "PopupItem_PathType", "Path Type", hasItem);
-    AddEntries(pathType, {{"PopupItem_PathType_ClosedLoop", "Closed Loop"},
-                          {"PopupItem_PathType_RepeatFromBeginning", "Repeat From Beginning"},
-                          {"PopupItem_PathType_StopAtEnd", "Stop At End"},
-                          {"PopupItem_PathType_BackAndForth", "Back And Forth"}});
-    for (QAction* entry : pathType->actions())
-        entry->setCheckable(true);
+    AddPathTypeEntries(pathType, "PopupItem_PathType_");
     AddEntries(item,
-               {{"PopupItem_RemovePath", "Remove Path"},
+               {{"PopupItem_RemovePath", "Remove Path", "", bind_front(&TOpenCard::RemovePath, &Card), hasItem},
                 {"PopupItem_CenterItem", "Center", "", bind_front(&TOpenCard::CenterSelectedItem, &Card), hasItem}});
 
-    AddEntries(addPopup(TPopupMenu::PopupBezier, "PopupBezier"), {{"PopupBezier_JumpHere", "Jump Here"},
-                                                                  {"PopupBezier_RemovePoint", "Remove Point"},
-                                                                  {"PopupBezier_AddPoint", "Add Point"},
-                                                                  {"PopupBezier_StraightenPath", "Straighten Path"}});
+    AddEntries(
+        addPopup(TPopupMenu::PopupBezier, "PopupBezier"),
+        {{"PopupBezier_JumpHere", "Jump Here", "", bind_front(&TOpenCard::JumpToSelectedPoint, &Card), hasItem},
+         {"PopupBezier_RemovePoint", "Remove Point", "", bind_front(&TOpenCard::RemoveSelectedPoint, &Card), hasItem},
+         {"PopupBezier_AddPoint", "Add Point", "", bind_front(&TOpenCard::AddPointAtSelection, &Card), hasItem},
+         {"PopupBezier_StraightenPath", "Straighten Path", "",
+          bind_front(&TOpenCard::StraightenSelectedItemPath, &Card), hasItem}});
     AddEntries(
         addPopup(TPopupMenu::PopupBkd, "PopupBkd"),
         {{"PopupBkd_ReplaceBackground", "Replace Background", "", bind_front(&TOpenCard::InsertBackground, &Card)},
@@ -513,7 +525,8 @@ void TMainMenu::BuildPopupMenus()
     AddEntries(addPopup(TPopupMenu::PopupEvent, "PopupEvent"),
                {{"PopupEvent_AddEventPoint", "Add Timed Event"}, {"PopupEvent_EditEvents", "Edit Events"}});
     AddEntries(addPopup(TPopupMenu::PopupEventPoint, "PopupEventPoint"),
-               {{"PopupEventPoint_DeleteEvent", "Delete Event"}});
+               {{"PopupEventPoint_DeleteEvent", "Delete Event", "", bind_front(&TOpenCard::DeleteSelectedEvent, &Card),
+                 [this] { return Card.SelTimedEvent != nullptr; }}});
 }
 
 void TMainMenu::ShowPopup(const TPopupRequest& request, QWidget* over)

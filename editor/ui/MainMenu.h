@@ -61,6 +61,8 @@ private:
     void BuildItemMenu();
     void BuildItemPropertyMenus(QMenu* menu);
     void BuildPathMenu();
+    /// The four path types, in the order of their numbers.
+    void AddPathTypeEntries(QMenu* menu, const QString& prefix);
     void BuildEventsMenu();
     void BuildLibrariesMenu();
     void BuildHelpMenu();

@@ -345,17 +345,19 @@ protected:
 TEST_F(StagePopups, ARightClickOpensTheMenuOfWhatItHits)
 {
     TItemBase* bird = BuildBanner();
+    SetEnds(bird, adtReturn, TItemBase::Endless);
     ClickStage({60, 50}, Qt::RightButton);
+    EXPECT_TRUE(Form->findChild<QAction*>("PopupItem_PathType_BackAndForth")->isChecked());
     EXPECT_EQ(ShownPopup("popup-item"), "PopupItem, Replace Animation, Remove, Duplicate, Order, Path Type, "
-                                        "Remove Path (dimmed), Center");
+                                        "Remove Path, Center");
 
     ClickStage(bird->ControlPoints.at(2), Qt::RightButton);
     EXPECT_EQ(Card().SelPart, spPathNode);
-    EXPECT_EQ(ShownPopup("popup-path-node"), "PopupBezier, Jump Here (dimmed), Remove Point (dimmed), "
-                                             "Add Point (dimmed), Straighten Path (dimmed)");
+    EXPECT_EQ(ShownPopup("popup-path-node"),
+              "PopupBezier, Jump Here, Remove Point, Add Point (dimmed), Straighten Path");
 
     ClickStage(PointOf(spPathMarker), Qt::RightButton);
-    EXPECT_EQ(ShownPopup("popup-event-marker"), "PopupEventPoint, Delete Event (dimmed)");
+    EXPECT_EQ(ShownPopup("popup-event-marker"), "PopupEventPoint, Delete Event");
 
     ClickStage({300, 110}, Qt::RightButton);
     EXPECT_EQ(Card().SelItem, nullptr);
@@ -387,14 +389,15 @@ TEST_F(StagePopups, TheItemMenusEntriesRunTheirCommands)
     EXPECT_EQ(bird->ControlPoints.front(), PackedPoint(234, 60));
     Form->findChild<QAction*>("PopupItem_Order_Back")->trigger();
     EXPECT_EQ(Card().GetItem(0), bird);
+    Form->findChild<QAction*>("PopupItem_PathType_ClosedLoop")->trigger();
+    EXPECT_EQ(bird->PathType, adtLoop);
     Form->findChild<QAction*>("PopupItem_Duplicate")->trigger();
     EXPECT_EQ(Card().GetItemCount(), 3);
     popup->close();
-    EXPECT_EQ(Card().UndoList.Actions(),
-              std::vector({TUndoAction::MoveItem, TUndoAction::LayerBottom, TUndoAction::DuplicateItem}));
-    Card().Undo();
-    Card().Undo();
-    Card().Undo();
+    EXPECT_EQ(Card().UndoList.Actions(), std::vector({TUndoAction::MoveItem, TUndoAction::LayerBottom,
+                                                      TUndoAction::EditPath, TUndoAction::DuplicateItem}));
+    for (int undo = 0; undo < 4; ++undo)
+        Card().Undo();
     EXPECT_EQ(Card().GetItem(1)->ControlPoints.front(), start);
 }
 
