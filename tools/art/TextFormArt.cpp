@@ -7,13 +7,18 @@ namespace {
 
 void PaintBold(QPainter& painter, const QColor& ink)
 {
-    QPainterPath letter;
-    letter.addRoundedRect(QRectF(8, 6, 5, 14), 1, 1);
-    letter.addRoundedRect(QRectF(8, 6, 8, 6), 3, 3);
-    letter.addRoundedRect(QRectF(8, 12, 10, 8), 3.5, 3.5);
-    painter.fillPath(letter.simplified(), ink);
-    painter.fillPath(RoundedRect({12, 8.5, 2, 2}, 0), Palette::Face);
-    painter.fillPath(RoundedRect({12, 14.5, 3, 3}, 0), Palette::Face);
+    // A heavy "B": the stem and two bowls, the lower one wider.
+    QPainterPath letter({9, 6});
+    letter.lineTo(14, 6);
+    letter.cubicTo(19, 6, 19, 12.5, 14, 12.5);
+    letter.lineTo(9, 12.5);
+    letter.moveTo(9, 12.5);
+    letter.lineTo(15, 12.5);
+    letter.cubicTo(20.5, 12.5, 20.5, 20, 15, 20);
+    letter.lineTo(9, 20);
+    letter.closeSubpath();
+    painter.strokePath(letter, RoundPen(ink, 2.6));
+    painter.fillRect(QRectF(7.7, 4.7, 2.6, 16.6), ink);
 }
 
 void PaintItalic(QPainter& painter, const QColor& ink)
