@@ -151,7 +151,7 @@ TEST_F(MainWindow, FramesAreSteppedAndTyped)
     EXPECT_EQ(Find<QLabel>("InfoText")->text(), GetHintText(3170));
 
     auto* field = Find<QLineEdit>("FrameNoMemo");
-    for (const char* typed : {"4x2", "1.5"}) {
+    for (const char* typed : {"4x2", "4.2"}) {
         Click(field);
         field->selectAll();
         QTest::keyClicks(field, typed);
@@ -159,7 +159,7 @@ TEST_F(MainWindow, FramesAreSteppedAndTyped)
         EXPECT_EQ(Card().CurFrame, 42);
         EXPECT_EQ(field->text(), "42");
     }
-    EXPECT_EQ(Messages.Shown, QStringList("'1.5' is not a valid integer value"));
+    EXPECT_THAT(Messages.Shown, testing::IsEmpty()) << "only digits can be typed";
 }
 
 TEST_F(MainWindow, ShortcutsAndMenusReachTheCommands)
