@@ -83,8 +83,8 @@ QImage PaintItemTile(const TOpenCard& card, int number, const TCastPictures& pic
     QImage working(CastPictureSize, QImage::Format_RGB32);
     working.fill(fill);
     {
+        // Not smoothed: a blend with the fill colour would leave a fringe around the thumbnail.
         QPainter painter(&working);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(ThumbnailRect(thumbnail.size()), thumbnail);
     }
     // The fill colour is what shows the tile's background through the thumbnail.

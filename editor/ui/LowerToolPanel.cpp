@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int PanelHeight = 180;
+/// The text's properties and the path's side by side.
+constexpr int MinimumWidth = 640;
 constexpr int CastTop = 85;
 /// The frame's middle part is stretched to this width.
 constexpr int PropMiddleWidth = 262;
@@ -22,6 +24,7 @@ TLowerToolPanel::TLowerToolPanel(TOpenCard& card, TPropertyCommands& commands, T
 {
     setObjectName("LowerToolPanel");
     setFixedHeight(PanelHeight);
+    setMinimumWidth(MinimumWidth);
     CastPanel = new TCastStrip(card, mouse, menu, this);
     CastPanel->move(0, CastTop);
     Properties = new TPropPanel(card, commands, menu, this);
