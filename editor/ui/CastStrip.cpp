@@ -89,6 +89,10 @@ TBmpButton* TCastStrip::AddArrow(const char* name, const QString& face, int tag,
         window()->setFocus();
         BtnCastMouseDown();
     });
+    connect(button, &TBmpButton::OnMouseUp, this, [this] {
+        CastItemsScrollTimer.stop();
+        UpdateCastBtns();
+    });
     return button;
 }
 
@@ -190,6 +194,8 @@ void TCastStrip::CastItemsScrollTimerTimer()
     Paging.Step(held->Tag, Card.GetItemCount());
     NumberTiles();
     RedrawCastList();
+    if (held->Dimmed()) // The end of the list: nothing more to page.
+        return CastItemsScrollTimer.stop();
     const int interval = CastItemsScrollTimer.interval() - ScrollSpeedUp;
     CastItemsScrollTimer.setInterval(interval <= 0 ? 1 : interval);
 }

@@ -95,8 +95,10 @@ void TPropPanel::SetHint(QWidget* control, int helpContext)
     control->setProperty(HintProperty, helpContext);
     control->setMouseTracking(true);
     control->installEventFilter(this);
-    for (QWidget* part : control->findChildren<QWidget*>())
+    for (QWidget* part : control->findChildren<QWidget*>()) {
+        part->setMouseTracking(true);
         part->installEventFilter(this);
+    }
 }
 
 TBmpButton* TPropPanel::AddButton(QWidget* panel, const char* name, const QString& face, int helpContext, QRect place)
@@ -150,7 +152,7 @@ QComboBox* TPropPanel::AddNumberBox(QWidget* panel, const char* name, int helpCo
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setMaxLength(5);
-    box->lineEdit()->installEventFilter(this);
+    SetHint(box, helpContext);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [apply] { apply(0); });
     connect(box, &QComboBox::activated, this, [apply] { apply(0); });
     return box;
@@ -548,34 +550,47 @@ void TPropPanel::HideAll()
 
 void BindPropertyEntries(TMainMenu& menu, TOpenCard& card, TPropertyCommands& commands)
 {
-    menu.BindValues("MenuItem_Speed", [&](int speed) { commands.SetSpeed(speed, false); });
-    menu.Bind("MenuItem_Loop", [&] {
+    // The menu's changes show in the panel too.
+    const auto bind = [&](const QString& name, std::function<void()> change) {
+        menu.Bind(name, [&card, change] {
+            change();
+            card.View.UpdatePropPanels();
+        });
+    };
+    const auto bindValues = [&](const QString& name, std::function<void(int)> change) {
+        menu.BindValues(name, [&card, change](int value) {
+            change(value);
+            card.View.UpdatePropPanels();
+        });
+    };
+    bindValues("MenuItem_Speed", [&](int speed) { commands.SetSpeed(speed, false); });
+    bind("MenuItem_Loop", [&] {
         if (const TItemAnim* anim = commands.SelectedAnim(); anim && card.SelPart == spPicture)
             commands.SetAnimLoop(anim->AnimTempoLoop != 0);
     });
-    menu.BindValues("MenuItem_Tempo", [&](int tempo) {
+    bindValues("MenuItem_Tempo", [&](int tempo) {
         if (commands.SelectedAnim())
             commands.SetAnimTempo(tempo, false);
         else
             commands.SetEffectTempo(tempo, false);
     });
-    menu.BindValues("MenuItem_Font", [&](int index) { commands.SetFont(index); });
-    menu.BindValues("MenuItem_Size", [&](int points) { commands.SetFontSize(points); });
-    menu.BindValues("MenuItem_Spacing", [&](int pixels) { commands.SetSpacing(pixels); });
+    bindValues("MenuItem_Font", [&](int index) { commands.SetFont(index); });
+    bindValues("MenuItem_Size", [&](int points) { commands.SetFontSize(points); });
+    bindValues("MenuItem_Spacing", [&](int pixels) { commands.SetSpacing(pixels); });
     for (const auto& [name, bit] :
          {std::pair{"MenuItem_Style_Bold", fsBold}, std::pair{"MenuItem_Style_Italic", fsItalic}}) {
-        menu.Bind(name, [&commands, bit] {
+        bind(name, [&commands, bit] {
             if (const TItemText* text = commands.SelectedText())
                 commands.SetTextStyle(text->Font.Style ^ bit);
         });
     }
-    menu.Bind("MenuItem_Alignment_Left", [&] { commands.SetTextAlign(taLeftJustify); });
-    menu.Bind("MenuItem_Alignment_Center", [&] { commands.SetTextAlign(taCenter); });
-    menu.Bind("MenuItem_Alignment_Rignt", [&] { commands.SetTextAlign(taRightJustify); });
+    bind("MenuItem_Alignment_Left", [&] { commands.SetTextAlign(taLeftJustify); });
+    bind("MenuItem_Alignment_Center", [&] { commands.SetTextAlign(taCenter); });
+    bind("MenuItem_Alignment_Rignt", [&] { commands.SetTextAlign(taRightJustify); });
     for (int position = 0; position < 5; ++position)
-        menu.Bind("MenuItem_TextEffect_" + QString::number(position + 1),
-                  [&commands, position] { commands.ToggleEffect(position); });
-    menu.Bind("MenuItem_Color", [&] { commands.ChangeSelectionColor(); });
-    menu.Bind("PopupBkd_ChangeColor", [&] { commands.ChangeSelectionColor(); });
-    menu.Bind("MenuItem_Tile", [&] { commands.SetTileStyle(card.CurStage->TileStyle != tsTile); });
+        bind("MenuItem_TextEffect_" + QString::number(position + 1),
+             [&commands, position] { commands.ToggleEffect(position); });
+    bind("MenuItem_Color", [&] { commands.ChangeSelectionColor(); });
+    bind("PopupBkd_ChangeColor", [&] { commands.ChangeSelectionColor(); });
+    bind("MenuItem_Tile", [&] { commands.SetTileStyle(card.CurStage->TileStyle != tsTile); });
 }
