@@ -4,7 +4,7 @@
 
   const TickInterval = 40;
   // A late or sleeping timer (a hidden tab) makes up at most a second of ticks; the rest is let go.
-  const MaxCatchUp = 25;
+  const MaxCatchUp = 1000 / TickInterval;
 
   function parseSize(value, fallback) {
     const size = parseInt(value, 10);

@@ -22,6 +22,10 @@ public:
     ~TSoundRecorder() override { SetSoundPlayer(nullptr); }
 
     void PlayFile(const QString& path, bool loop) override;
+    void PlayData(const QByteArray& wave, bool loop) override
+    {
+        Heard.append(QString("%1 %2 bytes").arg(loop ? "loop" : "play").arg(wave.size()));
+    }
     void StopAll() override { Heard.append("stop"); }
 
     /// "play <file>", "loop <file>" or "stop".
@@ -133,6 +137,9 @@ QString Record(TBaseObject& object, TStreamMode mode = smProject);
 /// The same for all scenes of the card, and the way back.
 QString SaveCard();
 void LoadCard(const QString& record, bool oldFormat = false);
+
+/// Everything that play decides about the current scene. A graphic off stage keeps whatever it showed last.
+QString PlayState(const TCardHost& card);
 
 /// Everything about the current scene that a viewer could see.
 QString VisibleState();
