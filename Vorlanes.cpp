@@ -9,6 +9,9 @@
 #include "foundation/Startup.h"
 #include "foundation/WorkFolder.h"
 #include "foundation/ui/MessageBoxes.h"
+#include "media/DataLibrary.h"
+#include "media/SoundLibrary.h"
+#include "media/ui/MainView.h"
 #include "platform/SystemSound.h"
 
 #include <QApplication>
@@ -29,6 +32,7 @@ std::unique_ptr<TMainForm> Start(std::unique_ptr<TLogoForm>& splash)
     CheckDiskSpaceForRun(programDir);
     CheckDataFiles();
     LoadMediaIndexes();
+    LoadSoundLibraryList();
 
     ItemObjectsInit();
     RegisterActionClasses();
@@ -40,6 +44,9 @@ std::unique_ptr<TMainForm> Start(std::unique_ptr<TLogoForm>& splash)
     splash->repaint();
     auto mainForm = std::make_unique<TMainForm>();
     LoadInfoBar(Settings::DataDir + "infobar.txt");
+    // The search window is made when first asked for; its records load meanwhile.
+    if (Settings::SearchEnabled)
+        DataLibrary.StartLoadingSearchData(Settings::DataDir);
     mainForm->show();
     return mainForm;
 }
@@ -64,6 +71,7 @@ int main(int argc, char** argv)
             RunGuarded([&] { mainForm->Card.AutoOpen(QApplication::arguments().mid(1)); });
         });
         const int status = QApplication::exec();
+        FreeSEMainForm();
         FinalizeGlobals();
         return status;
     } catch (const EStartCheckFailed& failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 /// Plays one WAV file at a time, in the background; a new sound replaces the one that is playing.
@@ -8,6 +9,8 @@ class TSoundPlayer {
 public:
     virtual ~TSoundPlayer() = default;
     virtual void PlayFile(const QString& /*path*/, bool /*loop*/) {}
+    /// Plays the bytes of a WAV file.
+    virtual void PlayData(const QByteArray& /*wave*/, bool /*loop*/) {}
     virtual void StopAll() {}
 };
 

@@ -29,12 +29,14 @@ std::map<QString, QString> ListEntries(const QString& folder)
 
 } // namespace
 
-void PackArchive(const QString& folder, const QString& baseName)
+namespace {
+
+/// The entries in name order, so that the same files always give the same bytes.
+void WriteArchive(const std::map<QString, QByteArray>& entries, const QString& baseName)
 {
     QStringList index;
     QByteArray data;
-    for (const auto& [name, path] : ListEntries(folder)) {
-        const QByteArray bytes = ReadFileBytes(path);
+    for (const auto& [name, bytes] : entries) {
         index.append(name + QString(";%1;%2").arg(data.size()).arg(bytes.size()));
         data += bytes;
     }
@@ -43,16 +45,26 @@ void PackArchive(const QString& folder, const QString& baseName)
     WriteTextLines(baseName + ".rif", index);
 }
 
+} // namespace
+
+void PackArchive(const QString& folder, const QString& baseName)
+{
+    std::map<QString, QByteArray> entries;
+    for (const auto& [name, path] : ListEntries(folder))
+        entries.emplace(name, ReadFileBytes(path));
+    WriteArchive(entries, baseName);
+}
+
 void TArchiveBuilder::Add(const QString& name, const QByteArray& bytes)
 {
-    const QString path = Folder.filePath(ToNativePath(name).toLower());
-    if (QFileInfo::exists(path))
+    const QString stored = ToStoredPath(name).toLower();
+    if (stored.contains(';') || stored.contains('\n'))
+        throw EInOutError("An archive index cannot hold the name " + name);
+    if (!Entries.emplace(stored, bytes).second)
         throw EInOutError("The archive already holds " + name);
-    QDir().mkpath(QFileInfo(path).path());
-    WriteFileBytes(path, bytes);
 }
 
 void TArchiveBuilder::Pack(const QString& baseName) const
 {
-    PackArchive(Folder.path(), baseName);
+    WriteArchive(Entries, baseName);
 }

@@ -15,6 +15,12 @@ void WriteMachineHive(const QString& path)
     hive.WriteString(ProductKey + "DIRECTORY", "searchPreview", PreviewFolder);
     hive.WriteString(ProductKey + "DIRECTORY", "searchJava", GifFolder);
     hive.WriteString(ProductKey + "JAVA", "HtmlTemplate", "htmlTemp.htm");
+    // The library search window's pace: hover delay, animation preview step, click separation, the fading of the
+    // results and the depth of the history.
+    for (const auto& [name, value] :
+         {std::pair("ActivateSlideShow", 600), std::pair("SlideShowTimer", 120), std::pair("ClickTimer", 300),
+          std::pair("FadeOutGrad", 3), std::pair("HistoryLimit", 20)})
+        hive.WriteInteger(ProductKey + "SEARCHENGINE", name, value);
     if (!hive.SaveToFile(path))
         throw EInOutError("Cannot write " + path);
 }

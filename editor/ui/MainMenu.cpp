@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 #include "foundation/ui/FormTexts.h"
+#include "media/ui/MainView.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -463,6 +464,9 @@ void TMainMenu::BuildLibrariesMenu()
                       {"MenuItem_seachAnim", "&Animation", "F7"},
                       {"MenuItem_seachSound", "&Sound", "F8"}});
     menu->menuAction()->setVisible(Settings::SearchEnabled);
+    Bind("MenuItem_seachImage", [] { ShowLibraryBrowser(skImage); });
+    Bind("MenuItem_seachBack", [] { ShowLibraryBrowser(skBackground); });
+    Bind("MenuItem_seachAnim", [] { ShowLibraryBrowser(skAnimation); });
 }
 
 void TMainMenu::BuildHelpMenu()

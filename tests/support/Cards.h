@@ -22,6 +22,10 @@ public:
     ~TSoundRecorder() override { SetSoundPlayer(nullptr); }
 
     void PlayFile(const QString& path, bool loop) override;
+    void PlayData(const QByteArray& wave, bool loop) override
+    {
+        Heard.append(QString("%1 %2 bytes").arg(loop ? "loop" : "play").arg(wave.size()));
+    }
     void StopAll() override { Heard.append("stop"); }
 
     /// "play <file>", "loop <file>" or "stop".

@@ -7,6 +7,7 @@
 #include "foundation/Startup.h"
 #include "foundation/Strings.h"
 #include "foundation/WorkFolder.h"
+#include "media/DataLibrary.h"
 #include "tests/support/Fixtures.h"
 
 #include <QFile>
@@ -188,6 +189,52 @@ TEST_F(Installation, EveryHintHasAnIdOfItsOwnAndAText)
         const int id = ParseInteger(SplitAtFirst(line, ';').first).value_or(0);
         EXPECT_FALSE(GetHintText(id).isEmpty() || ids.contains(id)) << line.toStdString();
         ids.insert(id);
+    }
+}
+
+TEST_F(Installation, EverySearchRecordNamesPicturesThatTheLibraryHoldsInEveryVariant)
+{
+    TDataLibrary library;
+    library.LoadSearchData(Settings::DataDir);
+    const QString unfit = "\\/:*?\"<>|";
+    for (const int kind : {skAnimation, skImage, skBackground}) {
+        const TSearchEngine& engine = library.Engine(kind);
+        SCOPED_TRACE(kind);
+        EXPECT_GT(engine.Items().size(), kind == skImage ? 200u : 20u);
+        QSet<QString> names;
+        QSet<QString> titles;
+        QSet<QString> words;
+        for (const TItem& item : engine.Items()) {
+            SCOPED_TRACE(item.Name.toStdString());
+            EXPECT_FALSE(names.contains(item.Name)) << "two records of one name";
+            names.insert(item.Name);
+            titles.insert(item.Title);
+            words.insert(item.Topic);
+            for (const QString& keyword : item.Keywords)
+                words.insert(keyword);
+            EXPECT_FALSE(item.Name.contains('.'));
+            EXPECT_FALSE(std::ranges::any_of(item.Title, [&](QChar c) { return unfit.contains(c) || c < ' '; }));
+            if (kind == skBackground) {
+                for (const LibraryKind where : {lkLibrary, lkPreview})
+                    EXPECT_TRUE(MediaExists(item.Name, where));
+                EXPECT_TRUE(ExtractLibraryGif(item.Name + ".bmp", Root + "twin.gif"));
+                continue;
+            }
+            EXPECT_TRUE(MediaExists(item.Name, lkPreview));
+            const QStringList variants = ListMediaVariants(item.Name);
+            EXPECT_THAT(variants, testing::Contains(item.Name.section('/', 2) + "\\o1s1c1.bmp"));
+            for (const QString& variant : variants) {
+                const QString reference = item.Name + variant.mid(variant.lastIndexOf('\\'));
+                EXPECT_TRUE(MediaExists(reference, lkPreview)) << variant.toStdString();
+                EXPECT_TRUE(ExtractLibraryGif(reference, Root + "twin.gif")) << variant.toStdString();
+                const QImage strip = LoadMediaBitmap(reference);
+                EXPECT_EQ(strip.width() % item.Frames, 0) << variant.toStdString();
+            }
+        }
+        for (const QString& title : library.ItemTitles(kind))
+            EXPECT_TRUE(titles.contains(title)) << title.toStdString();
+        for (const QString& word : library.Topics(kind) + library.Keywords(kind))
+            EXPECT_TRUE(words.contains(word)) << word.toStdString();
     }
 }
 

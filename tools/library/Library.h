@@ -2,6 +2,14 @@
 
 #include "tools/Generator.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <thread>
+
 // What the default library holds. Names have no extension; pictures have the key colour where they are transparent.
 
 /// An image or animation in all its orientations, sizes and colours.
@@ -9,6 +17,36 @@ struct TFigure {
     QString Name;
     int Frames = 1;          ///< Side by side in each variant.
     TNamedPictures Variants; ///< Named by orientation, size and colour; "o1s1c1" is the first.
+};
+
+/// make(i) for i from 0 to count - 1, on a few threads, the results in that order.
+template <class TResult, class TMake>
+std::vector<TResult> RunInParallel(size_t count, TMake make)
+{
+    std::vector<std::optional<TResult>> results(count);
+    std::atomic<size_t> next = 0;
+    std::vector<std::future<void>> workers;
+    for (unsigned worker = 0; worker < std::clamp(std::thread::hardware_concurrency(), 1u, 6u); ++worker) {
+        workers.push_back(std::async(std::launch::async, [&] {
+            for (size_t i = next++; i < count; i = next++)
+                results[i].emplace(make(i));
+        }));
+    }
+    for (auto& worker : workers)
+        worker.get();
+    std::vector<TResult> done;
+    for (auto& result : results)
+        done.push_back(std::move(*result));
+    return done;
+}
+
+/// How the search finds a picture: its title, topic and keywords.
+struct TSearchRecord {
+    QString Name; ///< Without library and type.
+    QString Title;
+    int Frames = 1;
+    QString Topic;
+    QStringList Keywords;
 };
 
 struct TSound {
@@ -23,3 +61,11 @@ TNamedPictures PaintBackgrounds();
 /// The default cursor, "00", comes first.
 TNamedPictures PaintCursors();
 std::vector<TSound> SynthesizeSounds();
+/// What the search knows of the painted pictures.
+std::vector<TSearchRecord> DescribePaintedImages();
+std::vector<TSearchRecord> DescribePaintedAnimations();
+std::vector<TSearchRecord> DescribePaintedBackgrounds();
+
+/// Writes the records and the topic, title and keyword lists of one kind ("anim", "image" or "bkd") into the data
+/// folder.
+void WriteSearchData(const QString& dataFolder, const QString& type, const std::vector<TSearchRecord>& records);

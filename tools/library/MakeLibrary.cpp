@@ -6,6 +6,7 @@
 #include "tools/LibraryFolders.h"
 #include "tools/Painting.h"
 #include "tools/library/Library.h"
+#include "tools/library/OpenClipArt.h"
 
 namespace {
 
@@ -24,53 +25,75 @@ QImage PaintPreview(const QImage& picture, int frames)
     return Reduced(PaintKeyedPicture(small.size(), [&](QPainter& painter) { painter.drawImage(0, 0, small); }));
 }
 
-/// The three archives of one type of picture.
-class TPictureArchives {
-public:
-    void Add(const QString& name, const QImage& picture, int frames = 1)
-    {
-        const QImage reduced = Reduced(picture);
-        Media.Add(name + ".bmp", EncodeShippedBmp(reduced));
-        Gifs.Add(name + ".gif", EncodeGif(reduced, KeyColor.rgb()));
-        AddPreview(name, picture, frames);
-    }
-
-    void AddPreview(const QString& name, const QImage& picture, int frames)
-    {
-        Previews.Add(name + ".bmp", EncodeShippedBmp(PaintPreview(picture, frames)));
-    }
-
-    void Pack(const QString& installation, const QString& type) const
-    {
-        Media.Pack(installation + MediaFolder + type);
-        Previews.Pack(installation + PreviewFolder + type);
-        Gifs.Pack(installation + GifFolder + type);
-    }
-
-private:
-    TArchiveBuilder Media;
-    TArchiveBuilder Previews;
-    TArchiveBuilder Gifs;
+/// One picture in all three archives.
+struct TEncodedPicture {
+    QString Name;
+    QByteArray Media;
+    QByteArray Gif;
+    QByteArray Preview;
 };
+
+/// A picture to store; without media it goes into the previews only.
+struct TPictureToStore {
+    QString Name;
+    QImage Picture;
+    int Frames = 1;
+    bool PreviewOnly = false;
+};
+
+/// The three archives of one type of picture. The pictures are encoded on a few threads, which keeps the build short.
+void PackPictures(const QString& installation, const QString& type, const std::vector<TPictureToStore>& pictures)
+{
+    const std::vector<TEncodedPicture> encoded = RunInParallel<TEncodedPicture>(pictures.size(), [&](size_t i) {
+        const TPictureToStore& picture = pictures[i];
+        TEncodedPicture result{picture.Name, {}, {}, EncodeShippedBmp(PaintPreview(picture.Picture, picture.Frames))};
+        if (!picture.PreviewOnly) {
+            const QImage reduced = Reduced(picture.Picture);
+            result.Media = EncodeShippedBmp(reduced);
+            result.Gif = EncodeGif(reduced, KeyColor.rgb());
+        }
+        return result;
+    });
+    TArchiveBuilder media;
+    TArchiveBuilder previews;
+    TArchiveBuilder gifs;
+    for (const TEncodedPicture& picture : encoded) {
+        previews.Add(picture.Name + ".bmp", picture.Preview);
+        if (!picture.Media.isEmpty()) {
+            media.Add(picture.Name + ".bmp", picture.Media);
+            gifs.Add(picture.Name + ".gif", picture.Gif);
+        }
+    }
+    media.Pack(installation + MediaFolder + type);
+    previews.Pack(installation + PreviewFolder + type);
+    gifs.Pack(installation + GifFolder + type);
+}
 
 void WriteFigures(const QString& installation, const QString& type, const std::vector<TFigure>& figures)
 {
-    TPictureArchives archives;
+    std::vector<TPictureToStore> pictures;
     for (const TFigure& figure : figures) {
         for (const auto& [variant, picture] : figure.Variants)
-            archives.Add(figure.Name + '\\' + variant, picture, figure.Frames);
+            pictures.push_back({figure.Name + '\\' + variant, picture, figure.Frames});
         // The search window's result slots ask for a preview by the bare name.
-        archives.AddPreview(figure.Name, figure.Variants.front().Picture, figure.Frames);
+        pictures.push_back({figure.Name, figure.Variants.front().Picture, figure.Frames, true});
     }
-    archives.Pack(installation, type);
+    PackPictures(installation, type, pictures);
 }
 
-void WriteBackgrounds(const QString& installation)
+void WriteBackgrounds(const QString& installation, const TNamedPictures& backgrounds)
 {
-    TPictureArchives archives;
-    for (const auto& [name, picture] : PaintBackgrounds())
-        archives.Add(name, picture);
-    archives.Pack(installation, "bkd");
+    std::vector<TPictureToStore> pictures;
+    for (const auto& [name, picture] : backgrounds)
+        pictures.push_back({name, picture});
+    PackPictures(installation, "bkd", pictures);
+}
+
+template <class T>
+std::vector<T> Joined(std::vector<T> first, const std::vector<T>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 void WriteSounds(const QString& installation)
@@ -111,9 +134,15 @@ TNamedPictures ReadStoredPictures(const QString& installation)
 int main(int argc, char** argv)
 {
     return RunGenerator(argc, argv, [](const QString& installation) {
-        WriteFigures(installation, "image", PaintImages());
-        WriteFigures(installation, "anim", PaintAnimations());
-        WriteBackgrounds(installation);
+        // The painted pictures stay, for what must not depend on the clip art; the clip art makes a library worth
+        // searching.
+        const TClipArtLibrary clipArt = RenderClipArt(ChooseClipArt());
+        WriteFigures(installation, "image", Joined(PaintImages(), clipArt.Images));
+        WriteFigures(installation, "anim", Joined(PaintAnimations(), clipArt.Animations));
+        WriteBackgrounds(installation, Joined(PaintBackgrounds(), clipArt.Backgrounds));
+        WriteSearchData(installation + "Data/", "image", Joined(DescribePaintedImages(), clipArt.ImageRecords));
+        WriteSearchData(installation + "Data/", "anim", Joined(DescribePaintedAnimations(), clipArt.AnimationRecords));
+        WriteSearchData(installation + "Data/", "bkd", Joined(DescribePaintedBackgrounds(), clipArt.BackgroundRecords));
         WriteSounds(installation);
         WriteCursors(installation);
         return ReadStoredPictures(installation);

@@ -1,0 +1,278 @@
+#include "media/ui/MainView.h"
+
+#include "foundation/Files.h"
+#include "foundation/Hints.h"
+#include "foundation/InterfaceBitmaps.h"
+#include "foundation/MediaLibrary.h"
+#include "foundation/Settings.h"
+#include "foundation/Startup.h"
+#include "foundation/WorkFolder.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Fixtures.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+/// Collects what the window hands to a magazine.
+class TMagazineRecorder final : public TLibraryImporter {
+public:
+    void ImportFromSearch(TLibItemBase& item) override
+    {
+        QString text = item.Name + '|' + item.Path;
+        if (const auto* anim = dynamic_cast<TLibItemAnim*>(&item))
+            text += '|' + QString::number(anim->Frames);
+        Imported.append(text);
+    }
+    QStringList Imported;
+};
+
+/// The window on the installation that the build made, with the pace of the shipped settings.
+class SearchWindow : public TProgramTest {
+protected:
+    void SetUp() override
+    {
+        for (const std::string part : {"machine.reg", "Data", "Library"})
+            std::filesystem::copy(INSTALLATION_DIR + part, Root.toStdString() + part,
+                                  std::filesystem::copy_options::recursive);
+        FinalizeGlobals();
+        LoadSettings(Root);
+        InitData(32);
+        LoadMediaIndexes();
+        LoadInfoBar(Settings::DataDir + "infobar.txt");
+        HintsEnabled = true;
+        SetSearchRandom(&Random);
+        DataLibrary = TDataLibrary();
+        DataLibrary.LoadSearchData(Settings::DataDir);
+        Form = std::make_unique<TSEMainForm>();
+        Form->Setup();
+        Form->ImageMagazineForm = &Magazine;
+        Form->AnimMagazineForm = &Magazine;
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        SetSearchRandom(nullptr);
+        EXPECT_THAT(Messages.Shown, testing::IsEmpty());
+    }
+
+    /// Shows the window as the program does, and plays the user on it.
+    int Open(int kind, const std::function<void(TSEMainForm&)>& script)
+    {
+        Form->Init(kind, 0);
+        User.Script = [&](QDialog&) {
+            QTRY_VERIFY(!Form->JustShown);
+            script(*Form);
+        };
+        return Form->ShowLibraryBrowser();
+    }
+
+    QPoint SlotCentre(int slot) const { return Form->Slots[slot].Rect().center(); }
+
+    void Search(const QString& text)
+    {
+        Form->SearchEdtCmb->lineEdit()->setFocus();
+        Form->SearchEdtCmb->lineEdit()->clear();
+        QTest::keyClicks(Form->SearchEdtCmb->lineEdit(), text);
+        QTest::keyClick(Form->SearchEdtCmb->lineEdit(), Qt::Key_Return);
+    }
+
+    TSeededRandom Random{7};
+    TMagazineRecorder Magazine;
+    TModalUser User;
+    std::unique_ptr<TSEMainForm> Form;
+};
+
+TEST_F(SearchWindow, AKeywordSearchFillsWholePagesAroundTheBestMatch)
+{
+    EXPECT_EQ(Open(skImage,
+                   [&](TSEMainForm& form) {
+                       EXPECT_EQ(form.windowTitle(), "Image Library");
+                       EXPECT_EQ(DataLibrary.ResultList.size(), 24) << "the first opening shows a random set";
+                       EXPECT_TRUE(DataLibrary.ResultList.front().isEmpty());
+                       Search("Animals");
+                       EXPECT_EQ(form.NearestTopic->text(), "animals");
+                       const QStringList& results = DataLibrary.ResultList;
+                       ASSERT_GE(results.size(), 24);
+                       EXPECT_EQ((results.size() - 1) % 23, 0);
+                       EXPECT_EQ(form.SelectedName, results.front());
+                       const int record = form.Engine->Find(form.SelectedName);
+                       ASSERT_GE(record, 0);
+                       EXPECT_EQ(form.Engine->Items()[record].Topic, "animals");
+                       EXPECT_EQ(form.NameBar->text(), form.SelectedTitle);
+                       EXPECT_EQ(form.PageCount->text(), QString("Page 1 of %1").arg((results.size() - 1) / 23));
+                       SaveScreenshot(form.grab().toImage(), "search-animals");
+
+                       // A result list of two pages.
+                       QStringList twoPages{QString()};
+                       for (int i = 0; i < 46; ++i)
+                           twoPages.append(form.Engine->Items()[i].Name);
+                       DataLibrary.ResultList = twoPages;
+                       form.AfterSearch();
+                       EXPECT_EQ(form.PageCount->text(), "Page 1 of 2");
+                       Click(form.NextPageBtn);
+                       EXPECT_EQ(form.Page, 1);
+                       EXPECT_EQ(form.PageCount->text(), "Page 2 of 2");
+                       EXPECT_TRUE(form.NextPageBtn->Dimmed());
+                       EXPECT_EQ(form.onItem(SlotCentre(23).x(), SlotCentre(23).y()), 46);
+                       Click(form.PrevPageBtn);
+                       EXPECT_EQ(form.onItem(SlotCentre(1).x(), SlotCentre(1).y()), 1);
+                       EXPECT_TRUE(form.PrevPageBtn->Dimmed());
+                       form.CancelBtnClick();
+                   }),
+              mrCancel);
+    EXPECT_TRUE(Magazine.Imported.isEmpty());
+}
+
+TEST_F(SearchWindow, HoveringPreviewsAfterTheDelayAndClicksTellSingleFromDouble)
+{
+    Open(skImage, [&](TSEMainForm& form) {
+        Search("animals");
+        const QString picked = DataLibrary.ResultList[3];
+        const QPoint over = SlotCentre(3);
+        MoveMouse(&form, over);
+        EXPECT_TRUE(form.ActivateSlideshow.Running());
+        EXPECT_FALSE(form.PreviewImage->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(form.PreviewImage->isVisible(), 3000);
+        EXPECT_EQ(form.PreviewName, picked);
+        QTRY_COMPARE(form.PreviewFrame, 19);
+        EXPECT_EQ(form.PreviewImage->size(), QSize(120, 120));
+        SaveScreenshot(form.grab().toImage(), "search-preview");
+
+        // A single click waits out the click time and then searches from the item clicked.
+        QTest::mouseClick(form.PreviewImage, Qt::LeftButton);
+        EXPECT_EQ(form.SelectedName, DataLibrary.ResultList.front()) << "nothing happens at once";
+        EXPECT_NE(form.SelectedName, picked);
+        QTRY_COMPARE_WITH_TIMEOUT(form.SelectedName, picked, 3000);
+        EXPECT_EQ(DataLibrary.ResultList.front(), picked);
+        EXPECT_GE(DataLibrary.HistoryList.size(), 2);
+
+        // A double click on a result chooses it.
+        const QString second = DataLibrary.ResultList[5];
+        MoveMouse(&form, SlotCentre(5) + QPoint(0, -40));
+        MoveMouse(&form, SlotCentre(5));
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, SlotCentre(5));
+        EXPECT_EQ(form.SelectedName, second);
+    });
+    ASSERT_EQ(Magazine.Imported.size(), 1);
+    const int record = DataLibrary.ImageSE.Find(Magazine.Imported.front().section('|', 1).section('\\', 0, 0));
+    ASSERT_GE(record, 0);
+    EXPECT_EQ(Magazine.Imported.front(), DataLibrary.ImageSE.Items()[record].Title + '|' +
+                                             DataLibrary.ImageSE.Items()[record].Name + "\\o1s1c1.BMP");
+}
+
+TEST_F(SearchWindow, AddedItemsGoToTheMagazineInOrderOnOk)
+{
+    EXPECT_EQ(Open(skAnimation,
+                   [&](TSEMainForm& form) {
+                       EXPECT_EQ(form.AddBtn->Caption(), "Add to Animation Magazine");
+                       Search("animals");
+                       ASSERT_FALSE(form.AddBtn->Dimmed());
+                       Click(form.AddBtn);
+                       EXPECT_TRUE(form.AddBtn->Dimmed()) << "each title once";
+                       form.ClickX = SlotCentre(2).x();
+                       form.ClickY = SlotCentre(2).y();
+                       form.SetClick();
+                       EXPECT_FALSE(form.AddBtn->Dimmed());
+                       Click(form.ChooseBtn);
+                   }),
+              mrOk);
+    ASSERT_EQ(Magazine.Imported.size(), 2);
+    for (const QString& item : Magazine.Imported) {
+        const QStringList fields = item.split('|');
+        const int record = DataLibrary.AnimSE.Find(fields[1].section('\\', 0, 0));
+        ASSERT_GE(record, 0) << item.toStdString();
+        EXPECT_EQ(fields[2].toInt(), DataLibrary.AnimSE.Items()[record].Frames);
+    }
+    // The next opening starts from what was chosen.
+    const QString chosenTopic = Form->LastChosenTopic;
+    Open(skAnimation, [&](TSEMainForm& form) {
+        EXPECT_FALSE(DataLibrary.ResultList.front().isEmpty());
+        EXPECT_EQ(form.Engine->Items()[form.Engine->Find(form.SelectedName)].Topic, chosenTopic);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SearchWindow, HistoryKeepsTheLastResultListsAndStepsBackAndForth)
+{
+    Settings::HistoryLimit = 3;
+    Form->Setup();
+    Open(skBackground, [&](TSEMainForm& form) {
+        EXPECT_TRUE(form.SizeBtn->isHidden());
+        std::vector<QStringList> lists;
+        for (const char* topic : {"patterns", "scenes", "animals", "food"}) {
+            Search(topic);
+            lists.push_back(DataLibrary.ResultList);
+        }
+        EXPECT_EQ(DataLibrary.HistoryList.size(), 3);
+        EXPECT_EQ(DataLibrary.HistoryIndex, 2);
+        EXPECT_TRUE(form.Fwrd->Dimmed());
+        Click(form.Back);
+        EXPECT_EQ(DataLibrary.ResultList, lists[2]);
+        Click(form.Back);
+        EXPECT_EQ(DataLibrary.ResultList, lists[1]);
+        EXPECT_TRUE(form.Back->Dimmed());
+        Click(form.Fwrd);
+        EXPECT_EQ(DataLibrary.ResultList, lists[2]);
+        EXPECT_FALSE(form.Back->Dimmed());
+        form.CancelBtnClick();
+    });
+}
+
+TEST_F(SearchWindow, TypingFindsTheFirstTopicAndOddKeysChangeNothing)
+{
+    Open(skImage, [&](TSEMainForm& form) {
+        QLineEdit* box = form.SearchEdtCmb->lineEdit();
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, "F");
+        EXPECT_EQ(box->text(), "f");
+        EXPECT_TRUE(form.NearestTopic->text().startsWith("f"));
+        EXPECT_FALSE(form.SearchBtn->Dimmed());
+        QTest::keyClicks(box, "[]");
+        EXPECT_EQ(box->text(), "f");
+        QTest::keyClicks(box, "zzq");
+        EXPECT_EQ(form.NearestTopic->text(), "Not Available!");
+        EXPECT_TRUE(form.SearchBtn->Dimmed());
+        form.CancelBtnClick();
+    });
+}
+
+TEST_F(SearchWindow, TimersOfIntervalZeroNeverFire)
+{
+    Settings::ActivateSlideShow = 0;
+    Settings::ClickTimer = 0;
+    Form->Setup();
+    Open(skImage, [&](TSEMainForm& form) {
+        const QString centre = DataLibrary.ResultList.front();
+        MoveMouse(&form, SlotCentre(4));
+        form.FormClick();
+        QTest::qWait(100);
+        EXPECT_FALSE(form.PreviewImage->isVisible());
+        EXPECT_EQ(DataLibrary.ResultList.front(), centre);
+        form.CancelBtnClick();
+    });
+}
+
+TEST(WindowTimer, RepeatsQuickTimersAtAPaceAPersonCanFollow)
+{
+    int ticks = 0;
+    TWindowTimer timer([&] { ++ticks; });
+    timer.SetInterval(1);
+    timer.SetEnabled(true);
+    QTest::qWait(150);
+    timer.SetEnabled(false);
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks, 150 / TWindowTimer::ShortestInterval + 1);
+    timer.SetInterval(0);
+    timer.SetEnabled(true);
+    EXPECT_FALSE(timer.Running());
+}
+
+} // namespace
