@@ -145,6 +145,9 @@ public:
     /// previous project file as it was.
     bool SaveProject();
     bool SaveProjectAs();
+    /// Writes the project package into that file as Save does, and leaves the card's name, file and changes as they
+    /// were.
+    bool SaveCopyTo(const QString& path);
     /// Asks whether to save the changes, when there are any. False keeps the card.
     bool CanCloseCard();
     // The commands New and Open, and the other ways in. Each asks about unsaved changes first.

@@ -1,5 +1,6 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/DialogCommands.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/LogoUnit.h"
 #include "editor/ui/MainMenu.h"
@@ -13,14 +14,12 @@
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
 #include "foundation/WorkFolder.h"
-#include "foundation/ui/ColorDialog.h"
 #include "foundation/ui/FormTexts.h"
 #include "foundation/ui/Gadgets.h"
 #include "foundation/ui/Help.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -70,6 +69,7 @@ TMainForm::TMainForm()
     setAcceptDrops(true);
 
     BuildLayout();
+    BindDialogCommands(*MainMenu, Card, this);
     SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
