@@ -99,6 +99,21 @@ void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
     MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
+    // The library first; what the user takes from it then waits in the magazine.
+    MainMenu->Bind("MenuItem_seachImage", [this] {
+        if (Card.IsEditing() && Card.Dialogs->BrowseLibrary(skImage))
+            Card.InsertImageItems();
+    });
+    MainMenu->Bind("MenuItem_seachAnim", [this] {
+        if (Card.IsEditing() && Card.Dialogs->BrowseLibrary(skAnimation))
+            Card.InsertAnimItems();
+    });
+    MainMenu->Bind("MenuItem_seachBack", [this] {
+        if (Card.IsEditing() && CheckPathExists(Settings::searchLibrary)) {
+            Card.CurStage->ChooseImage(true);
+            UpdatePropPanels();
+        }
+    });
     setMenuBar(MainMenu);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
         if (Card.CanEditItem()) {
