@@ -1,5 +1,7 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/EditEventsUnit.h"
+#include "editor/ui/EditorDialogs.h"
 #include "editor/ui/LogoUnit.h"
 #include "editor/ui/MainMenu.h"
 #include "editor/ui/ProjectDialogs.h"
@@ -12,14 +14,12 @@
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
 #include "foundation/WorkFolder.h"
-#include "foundation/ui/ColorDialog.h"
 #include "foundation/ui/FormTexts.h"
 #include "foundation/ui/Gadgets.h"
 #include "foundation/ui/Help.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -34,26 +34,6 @@ constexpr int LowerPanelHeight = 180;
 constexpr int MinStageBoxHeight = 150;
 constexpr int WindowHint = 2004;
 constexpr int InfoBarHint = 3210;
-
-class TEditorDialogs final : public TCardDialogs {
-public:
-    explicit TEditorDialogs(QWidget* window) : Window(window) {}
-    bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
-    bool ChoosePathFile(bool forSaving, QString& file) override
-    {
-        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");
-        dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix("pth");
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        file = dialog.selectedFiles().first();
-        return true;
-    }
-
-private:
-    QWidget* Window;
-};
 
 QWidget* NewPanel(QWidget* parent, const char* name)
 {
@@ -120,6 +100,7 @@ void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
     setMenuBar(MainMenu);
+    BindEventCommands(*MainMenu, Card);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
         if (Card.CanEditItem()) {
             Card.SelPart = spPathButton;
