@@ -24,7 +24,9 @@ void TEventsEditor::Begin(TEventsMode mode, TItemBase* owner, int eventIndex)
     if (mode == evItemTimedEvents && owner) {
         if (Card.SelItem != owner)
             Card.SelectItem(owner);
-        if (EventIndex < 0 && !owner->TimedEvents.IsEmpty()) {
+        if (EventIndex >= 0 && EventIndex < owner->TimedEvents.Count())
+            Card.SelTimedEvent = owner->TimedEvents[EventIndex];
+        else if (EventIndex < 0 && !owner->TimedEvents.IsEmpty()) {
             // The nearest to the edited frame; of two as near, the later.
             int nearest = 0;
             for (int i = 0; i < owner->TimedEvents.Count(); ++i) {
