@@ -5,6 +5,7 @@
 #include "editor/ProjectFiles.h"
 #include "editor/StagePainter.h"
 #include "editor/UndoUnit.h"
+#include "media/Magazines.h"
 
 #include <functional>
 #include <optional>
@@ -154,6 +155,9 @@ public:
     /// previous project file as it was.
     bool SaveProject();
     bool SaveProjectAs();
+    /// Writes the project package into that file as Save does, and leaves the card's name, file and changes as they
+    /// were.
+    bool SaveCopyTo(const QString& path);
     /// Asks whether to save the changes, when there are any. False keeps the card.
     bool CanCloseCard();
     // The commands New and Open, and the other ways in. Each asks about unsaved changes first.
@@ -167,6 +171,8 @@ public:
     std::unique_ptr<TMagazineLists> MagazineLists = std::make_unique<TMagazineLists>();
 
     TCardView& View;
+    /// In the card's place from the start, so that everything the card reads counts its media there.
+    TCardMagazines Media{*this};
     TStagePainter Painter{*this};
     TBezierForm BezierForm{Painter};
 

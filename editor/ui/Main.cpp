@@ -1,5 +1,6 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/DialogCommands.h"
 #include "editor/ui/EditEventsUnit.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/LogoUnit.h"
@@ -63,16 +64,18 @@ TMainForm::TMainForm()
     setContextMenuPolicy(Qt::NoContextMenu);
     ResetWorkFolder();
     LoadCustomColors();
-    Card.Dialogs = std::make_unique<TEditorDialogs>(this);
+    Card.Dialogs = std::make_unique<TEditorDialogs>(this, Magazines);
     Card.ProjectDialogs = std::make_unique<TEditorProjectDialogs>(this);
     CanCloseCard = [this] { return Card.CanCloseCard(); };
     setAcceptDrops(true);
 
     BuildLayout();
+    BindDialogCommands(*MainMenu, Card, this);
     SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
+    Card.Media.LoadMagazines();
     StartTimers();
     MainForm = this;
 }
@@ -99,6 +102,7 @@ TMainForm::~TMainForm()
 void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
+    MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
     setMenuBar(MainMenu);
     BindEventCommands(*MainMenu, Card);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
@@ -222,9 +226,10 @@ void TMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     const bool activation = event->type() == QEvent::ActivationChange;
-    if (activation && isActiveWindow())
+    if (activation && isActiveWindow()) {
         setFocus();
-    else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        Magazines.ProgramActivated();
+    } else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
         RunGuarded([this] { Playback.StopPlay(); });
 }
 

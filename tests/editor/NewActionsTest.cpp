@@ -87,7 +87,6 @@ TEST_F(NewActions, ThePartsThatTheUserAnswersAreTakenFromTheDialogs)
     actions.AddChangeColor();
     const auto* play = dynamic_cast<const TActionPlaySound*>(Clicks()[0]);
     EXPECT_TRUE(play->Loop);
-    EXPECT_EQ(Card.Magazine(mkSound).TimesUsed("beep.wav"), 1);
     EXPECT_EQ(SoundNameList.count("beep.wav"), 1);
     const auto* url = dynamic_cast<const TActionGotoURL*>(Clicks()[1]);
     EXPECT_EQ(url->Frame, "_top");

@@ -100,9 +100,7 @@ void AddTimeArrow(TArtSet& art, const QString& name, QSize size, bool right)
 
 const TArtArea Area([](TArtSet& art) {
     art.Add("StdWin\\ActionBg", PaintActionBackdrop());
-    art.AddButton("StdWin\\LongButton", [](TButtonState state) {
-        return PaintButtonFace({121, 25}, Palette::BodyTint, state);
-    });
+    // The long action buttons are the magazines' LongButton.
     art.Add("StdWin\\NewSoundIcon", PaintSpeakerIcon());
     art.Add("StdWin\\RadioOff", PaintRadio(false));
     art.Add("StdWin\\RadioOn", PaintRadio(true));
