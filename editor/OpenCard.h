@@ -54,6 +54,9 @@ public:
     /// The command Delete Scene; asks first.
     void RemoveScene();
     void GotoScene(int index);
+    static constexpr int SceneNameLength = 30;
+    /// Renames the current scene; an empty name keeps the old one.
+    void RenameScene(const QString& name);
     /// The name, marked when play cannot get there from the first scene.
     QString SceneTitle(const TScene* scene) const;
 

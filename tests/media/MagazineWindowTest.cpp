@@ -106,6 +106,7 @@ TEST_F(MagazineWindow, PreviewsFitTheirBoxAndInsertFollowsTheChoiceRule)
 
 TEST_F(MagazineWindow, TheLibraryButtonIsDimmedUntilThereIsASearchWindowToOpen)
 {
+    SetLibraryBrowser(nullptr);
     TImageMagazineForm& form = Windows.Images();
     User.Script = [&](QDialog&) {
         EXPECT_TRUE(form.BSearch->Dimmed());
