@@ -2,6 +2,8 @@
 #include "editor/ui/ActionFormUnit.h"
 #include "editor/ui/EditEventsUnit.h"
 #include "editor/ui/ListFormUnit.h"
+#include "editor/ui/Main.h"
+#include "editor/ui/MainMenu.h"
 #include "tests/editor/EditorTest.h"
 #include "tests/support/Dialogs.h"
 
@@ -303,6 +305,55 @@ TEST_F(EventDialogs, TheTimeArrowsMoveTheEventAndLettingGoAsksBeforeAMerge)
     };
     EXPECT_FALSE(Events.Execute(evItemTimedEvents, Owner, -1));
     EXPECT_EQ(Card.SelItem->TimedEvents.Count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class EventsInTheMainWindow : public TCardTest {
+protected:
+    EventsInTheMainWindow()
+    {
+        WriteMedia();
+        Form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Form.Card.EditMode == emEditing; }));
+    }
+
+    TModalUser User;
+    TMainForm Form;
+};
+
+TEST_F(EventsInTheMainWindow, AClickEventMadeThroughTheDialogsGoesToTheNextSceneWhenPlayed)
+{
+    TOpenCard& card = Form.Card;
+    TItemBase* box = Place(MakeImage("box", {{60, 40}}));
+    card.SelectItem(box);
+    card.SelPart = spPicture;
+    card.UpdateStage();
+    QStringList opened;
+    User.Script = [&](QDialog& dialog) {
+        opened.append(dialog.objectName());
+        if (auto* form = dynamic_cast<TNewActionForm*>(&dialog))
+            Click(form->BtnGotoScene);
+        else if (auto* list = dynamic_cast<TListForm*>(&dialog))
+            Click(list->BtnOk); // A new blank scene.
+    };
+    Form.MainMenu->Entry("PopupInteraction_AddInteractions")->trigger();
+    EXPECT_EQ(opened, QStringList({"NewActionForm", "ListForm"}));
+    ASSERT_EQ(card.Scenes.Count(), 2);
+    EXPECT_EQ(OnClick(box).First()->UserDesc(), "Goto: Scene 2");
+    EXPECT_THAT(card.UndoList.Actions(), ElementsAre(AddInteraction));
+
+    Form.Playback.BannerPlay();
+    ASSERT_EQ(card.EditMode, emPlaying);
+    QWidget* stage = Form.findChild<QWidget*>("PBoxStage");
+    const QPoint onBox = QPoint(60, 40) + card.GetStageRect().TopLeft();
+    PressMouse(stage, onBox);
+    ReleaseMouse(stage, onBox);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.CurScene == card.Scenes[1]; }));
+    Form.Playback.StopPlay();
 }
 
 } // namespace
