@@ -1,6 +1,7 @@
 #include "editor/ui/Main.h"
 
 #include "editor/ui/DialogCommands.h"
+#include "editor/ui/EditEventsUnit.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/CastStrip.h"
 #include "editor/ui/LogoUnit.h"
@@ -115,6 +116,7 @@ void TMainForm::BuildLayout()
         }
     });
     setMenuBar(MainMenu);
+    BindEventCommands(*MainMenu, Card);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
         if (Card.CanEditItem()) {
             Card.SelPart = spPathButton;
