@@ -5,6 +5,7 @@
 #include "editor/ProjectFiles.h"
 #include "editor/StagePainter.h"
 #include "editor/UndoUnit.h"
+#include "media/Magazines.h"
 
 #include <functional>
 #include <optional>
@@ -157,6 +158,8 @@ public:
     std::unique_ptr<TMagazineLists> MagazineLists = std::make_unique<TMagazineLists>();
 
     TCardView& View;
+    /// In the card's place from the start, so that everything the card reads counts its media there.
+    TCardMagazines Media{*this};
     TStagePainter Painter{*this};
     TBezierForm BezierForm{Painter};
 

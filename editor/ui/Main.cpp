@@ -1,5 +1,6 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/EditorDialogs.h"
 #include "editor/ui/LogoUnit.h"
 #include "editor/ui/MainMenu.h"
 #include "editor/ui/ProjectDialogs.h"
@@ -35,26 +36,6 @@ constexpr int MinStageBoxHeight = 150;
 constexpr int WindowHint = 2004;
 constexpr int InfoBarHint = 3210;
 
-class TEditorDialogs final : public TCardDialogs {
-public:
-    explicit TEditorDialogs(QWidget* window) : Window(window) {}
-    bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
-    bool ChoosePathFile(bool forSaving, QString& file) override
-    {
-        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");
-        dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix("pth");
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        file = dialog.selectedFiles().first();
-        return true;
-    }
-
-private:
-    QWidget* Window;
-};
-
 QWidget* NewPanel(QWidget* parent, const char* name)
 {
     auto* panel = new TClearPanel(parent);
@@ -83,7 +64,7 @@ TMainForm::TMainForm()
     setContextMenuPolicy(Qt::NoContextMenu);
     ResetWorkFolder();
     LoadCustomColors();
-    Card.Dialogs = std::make_unique<TEditorDialogs>(this);
+    Card.Dialogs = std::make_unique<TEditorDialogs>(this, Magazines);
     Card.ProjectDialogs = std::make_unique<TEditorProjectDialogs>(this);
     CanCloseCard = [this] { return Card.CanCloseCard(); };
     setAcceptDrops(true);
@@ -93,6 +74,7 @@ TMainForm::TMainForm()
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
+    Card.Media.LoadMagazines();
     StartTimers();
     MainForm = this;
 }
@@ -119,6 +101,7 @@ TMainForm::~TMainForm()
 void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
+    MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
     setMenuBar(MainMenu);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
         if (Card.CanEditItem()) {
@@ -241,9 +224,10 @@ void TMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     const bool activation = event->type() == QEvent::ActivationChange;
-    if (activation && isActiveWindow())
+    if (activation && isActiveWindow()) {
         setFocus();
-    else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        Magazines.ProgramActivated();
+    } else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
         RunGuarded([this] { Playback.StopPlay(); });
 }
 

@@ -3,6 +3,7 @@
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
 #include "editor/StageMouse.h"
+#include "media/ui/MagazineWindows.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -26,6 +27,7 @@ public:
     TOpenCard Card{*this};
     TPlayback Playback{Card};
     TStageMouse StageMouse{Card, Playback};
+    TMagazineWindows Magazines{Card.Media};
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,58 @@
+#include "media/ui/MagazineWindows.h"
+
+#include "foundation/ui/MsgFormUnit.h"
+
+namespace {
+
+/// The plain window takes its texts, but is never shown.
+class TPlainMagazineForm final : public TMagazineForm {
+public:
+    explicit TPlainMagazineForm(TCardMagazines& media) : TMagazineForm("MagazineForm", media, nullptr) { FormCreate(); }
+};
+
+} // namespace
+
+TMagazineWindows::TMagazineWindows(TCardMagazines& media) : Media(media)
+{
+    SetReduceNotice(&Notice);
+}
+
+TMagazineWindows::~TMagazineWindows()
+{
+    SetReduceNotice(nullptr);
+}
+
+int TMagazineWindows::TNoticeBox::Ask(const QString& text, bool& noMoreNotices)
+{
+    TMsgForm box;
+    const int answer = box.Execute("Notification Message", text, mbOK | mbCancel, "Do not notify again");
+    noMoreNotices = box.MsgCheck->isChecked();
+    return answer;
+}
+
+void TMagazineWindows::ProgramActivated()
+{
+    if (ImageForm)
+        ImageForm->UpdatePasteButton();
+}
+
+TMagazineForm& TMagazineWindows::Plain()
+{
+    if (!PlainForm)
+        PlainForm = std::make_unique<TPlainMagazineForm>(Media);
+    return *PlainForm;
+}
+
+TImageMagazineForm& TMagazineWindows::Images()
+{
+    if (!ImageForm)
+        ImageForm = std::make_unique<TImageMagazineForm>(Media);
+    return *ImageForm;
+}
+
+TAnimMagazineForm& TMagazineWindows::Anims()
+{
+    if (!AnimForm)
+        AnimForm = std::make_unique<TAnimMagazineForm>(Media);
+    return *AnimForm;
+}
