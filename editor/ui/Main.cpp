@@ -102,6 +102,7 @@ void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
     MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
+    MainMenu->Bind("MenuItem_seachSound", [this] { Magazines.ImportLibrarySounds(); });
     setMenuBar(MainMenu);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
         if (Card.CanEditItem()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "media/ui/AnimMagazineForm.h"
+#include "media/ui/SoundForm.h"
+#include "media/ui/SoundMagazineForm.h"
 
 #include <memory>
 
@@ -16,10 +18,15 @@ public:
     TMagazineForm& Plain();
     TImageMagazineForm& Images();
     TAnimMagazineForm& Anims();
+    TSoundMagazineForm& Sounds();
+    /// Libraries ▸ Sound: the sounds chosen in the sound library come into the sound magazine, which then shows
+    /// them without Insert.
+    void ImportLibrarySounds();
     /// The clipboard may hold something else now.
     void ProgramActivated();
 
     TCardMagazines& Media;
+    TSoundLibrary SoundLibrary;
 
 private:
     /// The message box with "Do not notify again".
@@ -32,4 +39,5 @@ private:
     std::unique_ptr<TMagazineForm> PlainForm;
     std::unique_ptr<TImageMagazineForm> ImageForm;
     std::unique_ptr<TAnimMagazineForm> AnimForm;
+    std::unique_ptr<TSoundMagazineForm> SoundForm;
 };
