@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-TSystemSoundPlayer::TSystemSoundPlayer()
+TSystemSoundPlayer::TSystemSoundPlayer(std::function<bool()> hasDevice) : HasDevice(std::move(hasDevice))
 {
     SetSoundPlayer(this);
 }
@@ -17,10 +17,26 @@ TSystemSoundPlayer::~TSystemSoundPlayer()
     SetSoundPlayer(nullptr);
 }
 
+bool TSystemSoundPlayer::DefaultDeviceExists()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+bool TSystemSoundPlayer::CanPlay()
+{
+    if (HasDevice())
+        return true;
+    if (!Told && OnNoDevice) {
+        Told = true;
+        OnNoDevice();
+    }
+    return false;
+}
+
 void TSystemSoundPlayer::PlayFile(const QString& path, bool loop)
 {
     StopAll();
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!CanPlay())
         return;
     Playing = std::make_unique<QSoundEffect>();
     Playing->setSource(QUrl::fromLocalFile(path));
@@ -31,7 +47,7 @@ void TSystemSoundPlayer::PlayFile(const QString& path, bool loop)
 void TSystemSoundPlayer::PlayData(const QByteArray& wave, bool loop)
 {
     StopAll();
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!CanPlay())
         return;
     auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/VorlanesSoundXXXXXX.wav");
     if (!copy->open() || copy->write(wave) != wave.size() || !copy->flush())

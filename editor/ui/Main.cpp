@@ -313,6 +313,12 @@ void TMainForm::ShowFrame(int frame)
     UpperToolPanel->ShowFrame(frame);
 }
 
+void TMainForm::ShowNotice(const QString& text)
+{
+    LastHintId = 0;
+    InfoText->setText(text);
+}
+
 void TMainForm::ShowHint(int id)
 {
     ShowHintText(InfoText, id);

@@ -209,9 +209,10 @@ QFont TSoundForm::CategoryFont() const
 
 int TSoundForm::LineHeight() const
 {
-    // A page's lines must all fit the box, or a category would be on no page.
-    const int fitting = (PBoxCategories->height() - 5 - FirstLineTop) / (PageLines - 1);
-    return std::min(QFontMetrics(CategoryFont()).height() + LineGap, fitting);
+    // A page's lines must all fit the box whole, or a category would be on no page.
+    const int textHeight = QFontMetrics(CategoryFont()).height();
+    const int fitting = (PBoxCategories->height() - FirstLineTop - textHeight) / (PageLines - 1);
+    return std::min(textHeight + LineGap, fitting);
 }
 
 QStringList TSoundForm::VisibleCategories() const

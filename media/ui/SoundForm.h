@@ -26,6 +26,8 @@ public:
     int CategoryAt(int y) const;
     /// The lines of the category box, from `FirstCategory` on.
     QStringList VisibleCategories() const;
+    /// The height of a line of the category box; the first starts 21 pixels down.
+    int LineHeight() const;
 
     /// The sounds added in this opening.
     TLibItemsCont Chosen;
@@ -65,9 +67,7 @@ private:
     void SetSoundSelected(bool selected);
     void ResetPlayLoop(bool enabled);
     bool IsChosen(const QString& name) const { return Chosen.Exists(name); }
-    /// The font of the category lines and the height of one.
     QFont CategoryFont() const;
-    int LineHeight() const;
 
     const QStringList& Categories() const { return CategoryLists.at(CurrentKind); }
 };

@@ -6,7 +6,7 @@
 namespace {
 
 const QString Folder = "StdWin\\Sound\\";
-/// The panel that the category lines and the pressed tab share.
+/// Behind the category lines.
 constexpr QColor CategoryPanel = Palette::BodyLight;
 
 /// A loudspeaker with two sound waves, centred in a box of that size.
@@ -57,19 +57,19 @@ QImage PaintLibraryBack()
 {
     return PaintPicture({335, 322}, Palette::Body, [](QPainter& painter) {
         PaintBevel(painter, QRectF(7, 34, 165, 216), CategoryPanel, true);
-        PaintBevel(painter, QRectF(165, 34, 166, 30), Palette::BodyTint);
         PaintBevel(painter, QRectF(165, 62, 166, 191), Palette::BodyLight, true);
         painter.fillRect(QRectF(169, 66, 158, 183), Palette::White);
     });
 }
 
-/// A tab with rounded upper corners; the pressed one takes the category panel's colour, so that it joins the panel.
+/// A tab with rounded upper corners; the chosen one is in the selection's colour, under the light caption that the
+/// window gives it.
 QImage PaintTab(QSize size, bool pressed)
 {
     return PaintPicture(size, Palette::Body, [&](QPainter& painter) {
         QPainterPath tab = RoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() + CornerRadius), CornerRadius);
-        painter.fillPath(tab, pressed ? CategoryPanel : Palette::Face);
-        painter.strokePath(tab, QPen(pressed ? Palette::White : Palette::BodyTint, 1));
+        painter.fillPath(tab, pressed ? Palette::Highlight : Palette::Face);
+        painter.strokePath(tab, QPen(pressed ? Palette::Highlight : Palette::BodyTint, 1));
         if (!pressed)
             painter.fillRect(QRectF(0, size.height() - 1, size.width(), 1), Palette::BodyTint);
     });
