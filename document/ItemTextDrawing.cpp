@@ -73,13 +73,26 @@ void TItemText::Draw(QPainter& canvas, TDrawingStyle style) const
 void TItemText::DrawLine(QPainter& canvas, const QString& line, const TTextFont& font, QPoint pen, TDrawingStyle style,
                          int& typed) const
 {
+    // Characters of one font, colour and height are drawn in one go.
+    struct TRun {
+        TTextFont Font;
+        TColor Color = clBlack;
+        QPoint Start;
+        std::vector<TPlacedCharacter> Characters;
+    } run;
+    const auto drawRun = [&] {
+        if (!run.Characters.empty())
+            TextMeasurer().TextOutPlaced(canvas, run.Font, run.Color, run.Start, run.Characters);
+        run.Characters.clear();
+    };
+
     const TTextEffects effects = ActiveEffects();
     int column = 0;
     for (const QString& character : CharactersOf(line)) {
         ++typed;
         ++column;
         if (((effects & teTypeWriter) && typed > TypePos) || pen.x() > std::numeric_limits<qint16>::max())
-            return;
+            break;
 
         TTextFont shown = font;
         if (const int fromCrest = std::abs(typed - TypePos); (effects & TeTolaat) && fromCrest <= 1)
@@ -89,9 +102,15 @@ void TItemText::DrawLine(QPainter& canvas, const QString& line, const TTextFont&
             pen.rx() += column * BungeeStep;
         const TColor color = style == dsFocus ? clSilver : (effects & teBlink) ? RandomColor() : Font.Color;
 
-        TextMeasurer().TextOut(canvas, shown, color, pen - QPoint(0, raise), character);
+        const QPoint at = pen - QPoint(0, raise);
+        if (!run.Characters.empty() && (shown != run.Font || color != run.Color || at.y() != run.Start.y()))
+            drawRun();
+        if (run.Characters.empty())
+            run = {shown, color, at, {}};
+        run.Characters.push_back({character, at.x() - run.Start.x()});
         pen.rx() += TextMeasurer().TextWidth(shown, character) + Spacing;
     }
+    drawRun();
 }
 
 QStringList TItemText::PreviewLines() const

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -263,10 +264,9 @@ void TScene::PrepareItems()
     ExchangeSort(
         static_cast<int>(Items.size()), [&](int i) { return Items[i]->Layer; },
         [&](int i, int j) { std::swap(Items[i], Items[j]); });
-    for (TItemBase* item : Items) {
-        item->AssignNumber();
+    AssignItemNumbers();
+    for (TItemBase* item : Items)
         item->LinkActions();
-    }
     NormalizeAllTimeActions();
 }
 
@@ -309,6 +309,34 @@ void TScene::NormalizeAllTimeActions()
 {
     for (TItemBase* item : Items)
         item->NormalizeTimeActions();
+}
+
+void TScene::AssignItemNumbers()
+{
+    // As AssignNumber for each item in turn, with the numbers taken kept per kind and medium instead of searched.
+    struct TTaken {
+        std::multiset<int> Numbers;
+        int LowestFree = 1; ///< Every number below it is taken.
+    };
+    using TGroup = std::pair<QString, QString>;
+    std::vector<TTaken*> groupOf;
+    groupOf.reserve(Items.size());
+    std::map<TGroup, TTaken> taken;
+    for (const TItemBase* item : Items) {
+        groupOf.push_back(&taken[{item->ClassDesc(), item->GetMediaName()}]);
+        groupOf.back()->Numbers.insert(item->DisplayNumber);
+    }
+    for (size_t i = 0; i < Items.size(); ++i) {
+        TTaken& group = *groupOf[i];
+        int& number = Items[i]->DisplayNumber;
+        group.Numbers.erase(group.Numbers.find(number));
+        if (number >= 1 && !group.Numbers.contains(number))
+            group.LowestFree = std::min(group.LowestFree, number);
+        while (group.Numbers.contains(group.LowestFree))
+            ++group.LowestFree;
+        number = group.LowestFree++;
+        group.Numbers.insert(number);
+    }
 }
 
 int TScene::NextItemNumber(const TItemBase* item) const

@@ -94,6 +94,8 @@ public:
     void NormalizeAllTimeActions();
     /// The smallest number that no other item of the same kind and medium has.
     int NextItemNumber(const TItemBase* item) const;
+    /// Numbers every item as NextItemNumber would, one after the other.
+    void AssignItemNumbers();
     /// Whether go-to-scene actions lead here from `start`, in any number of steps.
     bool IsLinked(const TScene* start) const;
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -15,6 +16,13 @@ struct TTextFont {
     QString Face;
     int Points = 0;
     int Style = 0;
+    bool operator==(const TTextFont&) const = default;
+};
+
+/// A character of a run, and how far right of the run's start it is drawn.
+struct TPlacedCharacter {
+    QString Character;
+    int X = 0;
 };
 
 /// Measures and draws the card's texts, at 96 dots per inch on any screen.
@@ -27,6 +35,9 @@ public:
     virtual int LeftBearing(const TTextFont& font, const QString& character) = 0;
     virtual void TextOut(QPainter& canvas, const TTextFont& font, TColor color, QPoint topLeft,
                          const QString& text) = 0;
+    /// Draws each character as TextOut would at its place; a measurer may draw them all in one go.
+    virtual void TextOutPlaced(QPainter& canvas, const TTextFont& font, TColor color, QPoint topLeft,
+                               const std::vector<TPlacedCharacter>& characters);
 };
 
 /// Uses the installed fonts, unless a test has set another.

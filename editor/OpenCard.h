@@ -54,6 +54,9 @@ public:
     /// The command Delete Scene; asks first.
     void RemoveScene();
     void GotoScene(int index);
+    static constexpr int SceneNameLength = 30;
+    /// Renames the current scene; an empty name keeps the old one.
+    void RenameScene(const QString& name);
     /// The name, marked when play cannot get there from the first scene.
     QString SceneTitle(const TScene* scene) const;
 
@@ -145,6 +148,9 @@ public:
     /// previous project file as it was.
     bool SaveProject();
     bool SaveProjectAs();
+    /// Writes the project package into that file as Save does, and leaves the card's name, file and changes as they
+    /// were.
+    bool SaveCopyTo(const QString& path);
     /// Asks whether to save the changes, when there are any. False keeps the card.
     bool CanCloseCard();
     // The commands New and Open, and the other ways in. Each asks about unsaved changes first.

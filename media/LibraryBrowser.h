@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "media/DataLibrary.h"
 
-/// What the library search window shows: 0 animations, 1 images, 2 backgrounds.
-enum TSearchKind { skAnimation = 0, skImage = 1, skBackground = 2 };
+#include <QString>
 
 /// Answers of ShowLibraryBrowser.
 enum TBrowserResult { brOk = 1, brCancel = 2, brNoLibrary = 3 };

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -22,14 +23,17 @@ constexpr quint32 Uncompressed = 0;
 constexpr quint32 BitFields = 3;
 constexpr qint32 PixelsPerMetre = 2835; // 72 dots per inch
 
-quint16 U16(const QByteArray& bytes, int at)
+/// The headers, read into a buffer of their full size so that a short file reads as zeros.
+using THeaders = std::array<char, 14 + 40>;
+
+quint16 U16(const THeaders& bytes, int at)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return qFromLittleEndian<quint16>(bytes.data() + at);
 }
 
-quint32 U32(const QByteArray& bytes, int at)
+quint32 U32(const THeaders& bytes, int at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
 qint64 RowBytes(qint64 width, int bits)
@@ -40,8 +44,9 @@ qint64 RowBytes(qint64 width, int bits)
 /// The size and depth that a BMP file's headers give; nothing when the file is shorter than they say.
 std::optional<TImageFileInfo> BmpInfo(QFile& file)
 {
-    const QByteArray head = file.read(FileHeaderSize + InfoHeaderSize);
-    if (head.size() < FileHeaderSize + Os2HeaderSize || !head.startsWith("BM"))
+    THeaders head{};
+    const qint64 read = file.read(head.data(), head.size());
+    if (read < FileHeaderSize + Os2HeaderSize || head[0] != 'B' || head[1] != 'M')
         return std::nullopt;
     const quint32 pixelsAt = U32(head, 10);
     const quint32 headerSize = U32(head, FileHeaderSize);
@@ -54,7 +59,7 @@ std::optional<TImageFileInfo> BmpInfo(QFile& file)
         info.Width = U16(head, 18);
         info.Height = U16(head, 20);
         info.Bits = U16(head, 24);
-    } else if (headerSize >= InfoHeaderSize && head.size() >= FileHeaderSize + InfoHeaderSize) {
+    } else if (headerSize >= InfoHeaderSize && read >= FileHeaderSize + InfoHeaderSize) {
         info.Format = ifBmp;
         info.Width = static_cast<qint32>(U32(head, 18));
         info.Height = std::abs(static_cast<qint32>(U32(head, 22))); // Negative: stored top down.

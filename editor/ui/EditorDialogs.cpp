@@ -1,6 +1,9 @@
 #include "editor/ui/EditorDialogs.h"
 
 #include "document/ItemImage.h"
+#include "document/ItemText.h"
+#include "editor/ui/TextFormUnit.h"
+#include "editor/ui/URLFormUnit.h"
 #include "foundation/Settings.h"
 #include "foundation/ui/ColorDialog.h"
 #include "media/LibraryBrowser.h"
@@ -45,6 +48,8 @@ bool TEditorDialogs::EditMedia(TGfxItemBase& graphic)
         image->SetMedia(Magazines.Media.Images.MagazineFolder, magazine.LastChosenName, 0);
         return true;
     }
+    if (auto* text = dynamic_cast<TItemText*>(&graphic))
+        return EditText(*text);
     return TCardDialogs::EditMedia(graphic);
 }
 
@@ -115,4 +120,27 @@ bool TEditorDialogs::ChoosePathFile(bool forSaving, QString& file)
         return false;
     file = dialog.selectedFiles().first();
     return true;
+}
+
+bool TEditorDialogs::EditText(TItemText& text)
+{
+    TTextForm& form = TextForm();
+    if (form.Execute(text) != mrOk)
+        return false;
+    Window->update();
+    form.ApplyTo(text);
+    return true;
+}
+
+bool TEditorDialogs::EditURL(QString& url, QString& frame, bool& relative)
+{
+    TURLForm form(Window);
+    return form.Execute(url, frame, relative);
+}
+
+TTextForm& TEditorDialogs::TextForm()
+{
+    if (!TextFormWindow)
+        TextFormWindow = new TTextForm(Window);
+    return *TextFormWindow;
 }

@@ -3,15 +3,19 @@
 #include "document/CardDialogs.h"
 #include "media/ui/MagazineWindows.h"
 
-class QWidget;
+#include <QPointer>
 
-/// The card's dialogs in the main window.
+class QWidget;
+class TItemText;
+class TTextForm;
+
+/// The card's dialogs in the main window. Those that are kept are made on first use and go with the window.
 class TEditorDialogs final : public TCardDialogs {
 public:
     TEditorDialogs(QWidget* window, TMagazineWindows& magazines) : Window(window), Magazines(magazines) {}
 
     bool ChooseColor(TColor& color) override;
-    /// Another picture or animation for an image or animation item, from its magazine.
+    /// Another picture or animation from its magazine, or a text's lines and font in the text dialog.
     bool EditMedia(TGfxItemBase& graphic) override;
     bool HasMediaEditor() const override { return true; }
     std::vector<TChosenMedium> ChooseMedia(TMediaKind kind) override;
@@ -20,8 +24,14 @@ public:
     /// A sound of the sound magazine; the one given is preselected.
     bool ChooseSound(QString& soundName) override;
     bool ChoosePathFile(bool forSaving, QString& file) override;
+    bool EditURL(QString& url, QString& frame, bool& relative) override;
+
+    TTextForm& TextForm();
 
 private:
+    bool EditText(TItemText& text);
+
     QWidget* Window;
     TMagazineWindows& Magazines;
+    QPointer<TTextForm> TextFormWindow;
 };

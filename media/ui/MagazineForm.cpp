@@ -85,6 +85,7 @@ TMagazineForm::TMagazineForm(const QString& name, TCardMagazines& media, TMagazi
         if (BtnOk->isVisible() && !BtnOk->Dimmed())
             BtnOkClick();
     });
+    preview->installEventFilter(this);
     connect(ImportBtn, &TBmpButton::OnClick, this, [this] { RunGuarded([this] { ImportBtnClick(); }); });
     connect(RemoveBtn, &TBmpButton::OnClick, this, [this] { RunGuarded([this] { RemoveBtnClick(); }); });
     connect(BSearch, &TBmpButton::OnClick, this, [this] { RunGuarded([this] { BSearchClick(); }); });
@@ -285,6 +286,16 @@ void TMagazineForm::PaintBackground()
     }
     DrawBitmap(canvas, 0, 40, LoadStdBitmap("Magazine\\MagazineBg"));
     DrawPreviewFrame(canvas);
+}
+
+bool TMagazineForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click on the picture inserts it, as one on its name does.
+    if (watched == preview && event->type() == QEvent::MouseButtonDblClick && BtnOk->isVisible() && !BtnOk->Dimmed()) {
+        BtnOkClick();
+        return true;
+    }
+    return TStdTavikForm::eventFilter(watched, event);
 }
 
 void TMagazineForm::showEvent(QShowEvent* event)

@@ -63,6 +63,7 @@ protected:
     void DrawPreviewFrame(QPainter& canvas) const;
     static void SetButtonFaces(TBmpButton* button, const QString& name, bool ownDimmedFace);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -16,11 +16,49 @@ public:
 TMagazineWindows::TMagazineWindows(TCardMagazines& media) : Media(media)
 {
     SetReduceNotice(&Notice);
+    SetLibraryBrowser(&Search);
 }
 
 TMagazineWindows::~TMagazineWindows()
 {
+    SetLibraryBrowser(nullptr);
     SetReduceNotice(nullptr);
+}
+
+TMagazineWindows::TSearchWindow::TSearchWindow(TCardMagazines& media) : Images(media.Images), Anims(media.Anims) {}
+
+TSEMainForm& TMagazineWindows::TSearchWindow::Window()
+{
+    TSEMainForm& window = SEMainForm();
+    window.ImageMagazineForm = &Images;
+    window.AnimMagazineForm = &Anims;
+    return window;
+}
+
+void TMagazineWindows::TSearchWindow::Init(TSearchKind kind)
+{
+    Kind = kind;
+}
+
+void TMagazineWindows::TSearchWindow::DoInit() {}
+
+TBrowserResult TMagazineWindows::TSearchWindow::ShowLibraryBrowser()
+{
+    TSEMainForm& window = Window();
+    window.Init(Kind, clBlack);
+    return static_cast<TBrowserResult>(window.ShowLibraryBrowser());
+}
+
+QString TMagazineWindows::TSearchWindow::KindName() const
+{
+    switch (Kind) {
+    case skAnimation:
+        return "Animation";
+    case skBackground:
+        return "Background";
+    default:
+        return "Image";
+    }
 }
 
 int TMagazineWindows::TNoticeBox::Ask(const QString& text, bool& noMoreNotices)

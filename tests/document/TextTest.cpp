@@ -193,6 +193,7 @@ TEST_F(Text, DefaultNamesTrimOnlyBlanksFromTheFirstLine)
         {{"  Hello\t", "second"}, "Hello", "Hello"},
         {{nbsp + "Hi" + nbsp}, nbsp + "Hi" + nbsp, nbsp + "Hi" + nbsp},
         {{"  A very long first line of text  "}, "A very lon", "A very long first line of"},
+        {{QString("😀").repeated(30)}, QString("😀").repeated(10), QString("😀").repeated(25)},
         {{}, "NoName", "None"},
     };
     for (const auto& c : cases) {
@@ -200,6 +201,35 @@ TEST_F(Text, DefaultNamesTrimOnlyBlanksFromTheFirstLine)
         text.SetName({});
         EXPECT_EQ(text.OwnerItem()->Name, c.Name) << c.Lines.join('|').toStdString();
         EXPECT_EQ(text.GetMediaName(), c.MediaName) << c.Lines.join('|').toStdString();
+    }
+}
+
+TEST_F(Text, ALineDrawnInOneGoHasThePixelsOfItsCharactersDrawnOneByOne)
+{
+    SetTextMeasurer(nullptr);
+    TTextMeasurer& installed = TextMeasurer();
+    const QString line = QString::fromUtf8("Fresh apples, \u00c4pfel & fj\u00f1 \U0001d11e \u65e5\u672c!");
+    const TTextFont fonts[] = {
+        {"Arial", 18, 0}, {"Times New Roman", 12, fsBold | fsItalic}, {"Courier New", 36, 0}, {"Arial", 7, fsBold}};
+    for (const TTextFont& font : fonts) {
+        for (const int spacing : {0, -3, 4}) {
+            std::vector<TPlacedCharacter> placed;
+            int x = 0;
+            for (const QString& character : CharactersOf(line)) {
+                placed.push_back({character, x});
+                x += installed.TextWidth(font, character) + spacing;
+            }
+            QImage inOneGo = SolidPicture(x + 40, 80, Qt::white);
+            QImage oneByOne = inOneGo;
+            QPainter one(&inOneGo);
+            installed.TextOutPlaced(one, font, 0x3060C0, {5, 5}, placed);
+            one.end();
+            QPainter each(&oneByOne);
+            installed.TTextMeasurer::TextOutPlaced(each, font, 0x3060C0, {5, 5}, placed);
+            each.end();
+            EXPECT_EQ(inOneGo, oneByOne) << font.Face.toStdString() << ' ' << font.Points << ' ' << spacing;
+            EXPECT_NE(inOneGo, SolidPicture(x + 40, 80, Qt::white));
+        }
     }
 }
 

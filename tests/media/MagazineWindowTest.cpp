@@ -95,10 +95,18 @@ TEST_F(MagazineWindow, PreviewsFitTheirBoxAndInsertFollowsTheChoiceRule)
 
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_EQ(form.ChosenNames, QStringList({"small", "wide"}));
+
+    // A double click on the picture inserts it.
+    form.SingleChoice = true;
+    form.LastChosenName = "wide";
+    User.Script = [&](QDialog&) { QTest::mouseDClick(form.preview, Qt::LeftButton); };
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.ChosenNames, QStringList("wide"));
 }
 
 TEST_F(MagazineWindow, TheLibraryButtonIsDimmedUntilThereIsASearchWindowToOpen)
 {
+    SetLibraryBrowser(nullptr);
     TImageMagazineForm& form = Windows.Images();
     User.Script = [&](QDialog&) {
         EXPECT_TRUE(form.BSearch->Dimmed());
