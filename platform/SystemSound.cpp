@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
@@ -22,6 +23,11 @@ bool TSystemSoundPlayer::DefaultDeviceExists()
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
+QString TSystemSoundPlayer::WaveFileOf(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path) ? path + ".wav" : path;
+}
+
 bool TSystemSoundPlayer::CanPlay()
 {
     if (HasDevice())
@@ -39,7 +45,7 @@ void TSystemSoundPlayer::PlayFile(const QString& path, bool loop)
     if (!CanPlay())
         return;
     Playing = std::make_unique<QSoundEffect>();
-    Playing->setSource(QUrl::fromLocalFile(path));
+    Playing->setSource(QUrl::fromLocalFile(WaveFileOf(path)));
     Playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);
     Playing->play();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Sound.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,8 @@ public:
     ~TSystemSoundPlayer() override;
 
     static bool DefaultDeviceExists();
+    /// The file a sound's name stands for: as given, else with ".wav" added, as the system's sound call finds it.
+    static QString WaveFileOf(const QString& path);
 
     /// Told once per run, at the first sound that finds no audio output, so that the user knows why all is silent.
     std::function<void()> OnNoDevice;

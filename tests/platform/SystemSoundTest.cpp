@@ -1,5 +1,8 @@
 #include "platform/SystemSound.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(SystemSound, WithoutAnAudioOutputEverySoundIsSilentAndTheUserIsToldOnce)
@@ -15,4 +18,16 @@ TEST(SystemSound, WithoutAnAudioOutputEverySoundIsSilentAndTheUserIsToldOnce)
     player.StopAll();
 
     EXPECT_EQ(told, 1);
+}
+
+TEST(SystemSound, ASoundNamedWithoutExtensionIsItsWaveFile)
+{
+    const QTemporaryDir folder;
+    const QString bare = folder.filePath("ding");
+    EXPECT_EQ(TSystemSoundPlayer::WaveFileOf(bare), bare + ".wav");
+    EXPECT_EQ(TSystemSoundPlayer::WaveFileOf(bare + ".WAV"), bare + ".WAV");
+    QFile file(bare);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(TSystemSoundPlayer::WaveFileOf(bare), bare);
 }
