@@ -104,6 +104,17 @@ bool TEditorDialogs::BrowseLibrary(int searchKind)
     return browser->ShowLibraryBrowser() == brOk;
 }
 
+bool TEditorDialogs::ChooseSound(QString& soundName)
+{
+    TSoundMagazineForm& magazine = Magazines.Sounds();
+    magazine.LastChosenName = soundName;
+    magazine.SingleChoice = true;
+    if (magazine.ShowModal() != mrOk || magazine.LastChosenName.isEmpty())
+        return false;
+    soundName = magazine.LastChosenName;
+    return true;
+}
+
 bool TEditorDialogs::ChoosePathFile(bool forSaving, QString& file)
 {
     QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");

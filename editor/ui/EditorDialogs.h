@@ -25,6 +25,8 @@ public:
     std::vector<TChosenMedium> ChooseMedia(TMediaKind kind) override;
     bool ChooseBackground(QString& imageName) override;
     bool BrowseLibrary(int searchKind) override;
+    /// A sound of the sound magazine; the one given is preselected.
+    bool ChooseSound(QString& soundName) override;
     bool ChoosePathFile(bool forSaving, QString& file) override;
     bool EditURL(QString& url, QString& frame, bool& relative) override;
 
