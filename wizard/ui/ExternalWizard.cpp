@@ -6,6 +6,9 @@
 
 #include <QLibrary>
 
+#include <map>
+#include <memory>
+
 QString ExternalWizardLibrary()
 {
     return Settings::ApplicationDir + "Wizard";
@@ -15,11 +18,11 @@ bool RunExternalWizard(const char* entry, QString& path)
 {
     path.clear();
     // Kept loaded for the rest of the run, as its windows are.
-    static QLibrary library;
-    if (!library.isLoaded()) {
-        library.setFileName(ExternalWizardLibrary());
-        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    }
+    static std::map<QString, std::unique_ptr<QLibrary>> loaded;
+    std::unique_ptr<QLibrary>& found = loaded[ExternalWizardLibrary()];
+    if (!found)
+        found = std::make_unique<QLibrary>(ExternalWizardLibrary());
+    QLibrary& library = *found;
     const auto run = reinterpret_cast<TExternalWizardEntry>(library.resolve(entry));
     if (!run) {
         ShowMessageForm("Error", LangStrings.GetTextFmt("Error.WizardLibrary", library.fileName(),

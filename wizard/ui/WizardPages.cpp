@@ -218,6 +218,7 @@ void TWizardPickerForm::FormShow()
     ShowAllTemplates->setVisible(!listOnly);
     ShowAllTemplates->setChecked(listOnly);
     Picker->resize(Picker->width(), listOnly ? FullListHeight : WizardListHeight);
+    Picker->raise(); // The longer list covers the label of the hidden box.
     BtnNo->SetDimmed(listOnly);
     ShowTemplates();
 }
