@@ -29,6 +29,9 @@ public:
     virtual std::vector<TChosenMedium> ChooseMedia(TMediaKind) { return {}; }
     /// Lets the user choose a background picture of the image magazine.
     virtual bool ChooseBackground(QString& /*imageName*/) { return false; }
+    /// Shows the library search window for the kind (0 animations, 1 images, 2 backgrounds); true when the user took
+    /// something from it into a magazine.
+    virtual bool BrowseLibrary(int /*searchKind*/) { return false; }
     virtual bool ChooseColor(TColor& /*color*/) { return false; }
     virtual bool ChooseSound(QString& /*soundName*/) { return false; }
     virtual bool EditURL(QString& /*url*/, QString& /*frame*/, bool& /*relative*/) { return false; }

@@ -21,6 +21,13 @@ qint64 CeilTicks(TFixedTime time)
     return (time + OneTick - 1) >> 16;
 }
 
+/// Play takes an event at its whole tick: a speed change can leave its time between two ticks, and the export
+/// carries whole ticks only, so that the web player fires each event when the editor does.
+TFixedTime FiringTime(const TTimeActions& event)
+{
+    return TicksToTime(event.Tick());
+}
+
 } // namespace
 
 TFirings TItemBase::DueEvents(int tick, bool fire) const
@@ -64,8 +71,9 @@ void TItemBase::AddPassEvents(TFirings& due, qint64 cycle, qint64 begin, qint64 
     const bool turned = PathType == adtReturn && cycle > 0;
     const TFixedTime turn = TicksToTime(CycleLength / Step);
     const auto pass = [&](const TTimeActions* event) {
-        const TFixedTime place = forward ? event->Time : turn - event->Time;
-        if (place < 0 || (place == 0 && turned) || event->Time >= EventHorizon)
+        const TFixedTime time = FiringTime(*event);
+        const TFixedTime place = forward ? time : turn - time;
+        if (place < 0 || (place == 0 && turned) || time >= EventHorizon)
             return;
         const qint64 tick = begin + std::min(CeilTicks(place), end - begin);
         if (tick >= from && tick <= to)
@@ -91,9 +99,10 @@ qint64 TItemBase::CycleStartTick(qint64 cycle) const
 void TItemBase::AddPlainTimeEvents(TFirings& due, int from, int to) const
 {
     for (const auto& event : TimedEvents) {
-        if (event->Time < EventHorizon)
+        const TFixedTime time = FiringTime(*event);
+        if (time < EventHorizon)
             continue;
-        const qint64 tick = CeilTicks(event->Time);
+        const qint64 tick = CeilTicks(time);
         if (tick > to)
             return;
         if (tick >= from)

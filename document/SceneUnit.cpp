@@ -147,9 +147,14 @@ void TStage::ClearImage()
     CardHost().UpdateStage();
 }
 
-void TStage::ChooseImage()
+void TStage::ChooseImage(bool showBrowser)
 {
     TCardHost& host = CardHost();
+    constexpr int BackgroundSearch = 2;
+    if (showBrowser && !host.Dialogs->BrowseLibrary(BackgroundSearch)) {
+        host.UpdateStage();
+        return;
+    }
     if (QString chosen = ImageName; host.Dialogs->ChooseBackground(chosen)) {
         host.SaveUndo(TUndoAction::ChangeBackgrd);
         SetImageAndRedraw(host.Magazine(mkImage).MagazineFolder, chosen);

@@ -40,7 +40,8 @@ public:
     void SetImageAndRedraw(const QString& folder, const QString& name);
     void ClearImage();
     /// Lets the user choose the picture.
-    void ChooseImage();
+    /// With `showBrowser` the library search window comes first, and the choice goes on only when it was accepted.
+    void ChooseImage(bool showBrowser = false);
 
     /// An empty name takes the picture away.
     void SetImage(const QString& folder, const QString& name);

@@ -2,6 +2,7 @@
 
 #include "document/ItemText.h"
 #include "document/PlayLoop.h"
+#include "editor/CardMagazineLists.h"
 #include "foundation/Hints.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Settings.h"
@@ -16,6 +17,7 @@ constexpr int MaxStageSide = 8192;
 TOpenCard::TOpenCard(TCardView& view) : View(view)
 {
     HintsEnabled = true;
+    MagazineLists = std::make_unique<TCardMagazineLists>(Media);
 }
 
 void TOpenCard::ClearCard()

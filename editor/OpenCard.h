@@ -5,6 +5,7 @@
 #include "editor/ProjectFiles.h"
 #include "editor/StagePainter.h"
 #include "editor/UndoUnit.h"
+#include "media/Magazines.h"
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,9 @@ public:
     /// The command Delete Scene; asks first.
     void RemoveScene();
     void GotoScene(int index);
+    static constexpr int SceneNameLength = 30;
+    /// Renames the current scene; an empty name keeps the old one.
+    void RenameScene(const QString& name);
     /// The name, marked when play cannot get there from the first scene.
     QString SceneTitle(const TScene* scene) const;
 
@@ -144,6 +148,9 @@ public:
     /// previous project file as it was.
     bool SaveProject();
     bool SaveProjectAs();
+    /// Writes the project package into that file as Save does, and leaves the card's name, file and changes as they
+    /// were.
+    bool SaveCopyTo(const QString& path);
     /// Asks whether to save the changes, when there are any. False keeps the card.
     bool CanCloseCard();
     // The commands New and Open, and the other ways in. Each asks about unsaved changes first.
@@ -162,6 +169,8 @@ public:
     std::unique_ptr<TMagazineLists> MagazineLists = std::make_unique<TMagazineLists>();
 
     TCardView& View;
+    /// In the card's place from the start, so that everything the card reads counts its media there.
+    TCardMagazines Media{*this};
     TStagePainter Painter{*this};
     TBezierForm BezierForm{Painter};
 

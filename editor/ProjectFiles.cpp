@@ -190,6 +190,14 @@ bool TOpenCard::SaveProjectAs()
     return true;
 }
 
+bool TOpenCard::SaveCopyTo(const QString& path)
+{
+    const bool modified = Modified;
+    const bool saved = SaveTo(path);
+    Modified = modified; // The copy is not the project.
+    return saved;
+}
+
 bool TOpenCard::SaveTo(const QString& path)
 {
     const TBusy busy(*ProjectDialogs);

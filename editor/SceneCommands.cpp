@@ -65,6 +65,16 @@ void TOpenCard::GotoScene(int index)
     UpdateStage();
 }
 
+void TOpenCard::RenameScene(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (!IsEditing() || trimmed.isEmpty() || trimmed == CurScene->Name)
+        return;
+    SaveUndo(TUndoAction::RenameScene);
+    CurScene->SetName(trimmed.left(SceneNameLength));
+    SetScene(CurScene);
+}
+
 QString TOpenCard::SceneTitle(const TScene* scene) const
 {
     return scene->Name + (scene->IsLinked(Scenes.First()) ? "" : " (unlinked)");

@@ -76,16 +76,21 @@ TPooledBitmap UseLibraryPicture(const QString& name)
     return TPooledBitmap(ImagePool.AddRef(name, [&](TMaskedBitmap& picture) { picture.LoadImage(name); }));
 }
 
+QString PoolKey(const QString& folder, const QString& name)
+{
+    return FileInFolder(folder, name + ".bmp");
+}
+
 TPooledBitmap UsePicture(const QString& folder, const QString& name)
 {
-    return TPooledBitmap(ImagePool.AddRef(
-        name, [&](TMaskedBitmap& picture) { picture.LoadImage(FileInFolder(folder, name + ".bmp")); }));
+    const QString file = PoolKey(folder, name);
+    return TPooledBitmap(ImagePool.AddRef(file, [&](TMaskedBitmap& picture) { picture.LoadImage(file); }));
 }
 
 TPooledBitmap UseStrip(const QString& folder, const QString& name, int frameCount)
 {
-    return TPooledBitmap(
-        ImagePool.AddRef(name, [&](TMaskedBitmap& strip) { strip.LoadStrip(folder, name, frameCount); }));
+    return TPooledBitmap(ImagePool.AddRef(PoolKey(folder, name),
+                                          [&](TMaskedBitmap& strip) { strip.LoadStrip(folder, name, frameCount); }));
 }
 
 TPooledBitmap UseDummyBitmap()

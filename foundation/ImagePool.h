@@ -59,7 +59,11 @@ struct TPoolRelease {
 };
 using TPooledBitmap = std::unique_ptr<const TMaskedBitmap, TPoolRelease>;
 
-// Each of these pools its picture under `name`, and loads it only when it is not there yet.
+/// The key of a card's picture file in the pool: pictures of one name in different magazines are different pictures.
+QString PoolKey(const QString& folder, const QString& name);
+
+// Each of these pools its picture, and loads it only when it is not there yet: a library picture under its
+// reference, a card's picture under its PoolKey.
 TPooledBitmap UseLibraryPicture(const QString& name);
 TPooledBitmap UsePicture(const QString& folder, const QString& name);
 TPooledBitmap UseStrip(const QString& folder, const QString& name, int frameCount);

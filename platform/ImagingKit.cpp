@@ -1,178 +1,295 @@
 #include "platform/ImagingKit.h"
 
 #include <QBuffer>
-#include <QHash>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QtEndian>
 
-#include <algorithm>
 #include <array>
-#include <limits>
-#include <map>
+#include <cstring>
 #include <span>
-#include <vector>
 
 namespace {
 
-constexpr size_t MaxOpaqueColors = 255;
-constexpr int ChannelCount = 3;
-using TChannels = std::array<int, ChannelCount>;
+constexpr int FileHeaderSize = 14;
+constexpr int InfoHeaderSize = 40;
+constexpr int Os2HeaderSize = 12;
+constexpr quint32 Uncompressed = 0;
+constexpr quint32 BitFields = 3;
+constexpr qint32 PixelsPerMetre = 2835; // 72 dots per inch
 
-TChannels Channels(QRgb color)
+/// The headers, read into a buffer of their full size so that a short file reads as zeros.
+using THeaders = std::array<char, 14 + 40>;
+
+quint16 U16(const THeaders& bytes, int at)
 {
-    return {qRed(color), qGreen(color), qBlue(color)};
+    return qFromLittleEndian<quint16>(bytes.data() + at);
 }
 
-std::span<const QRgb> Row(const QImage& picture, int y)
+quint32 U32(const THeaders& bytes, int at)
 {
-    return {reinterpret_cast<const QRgb*>(picture.constScanLine(y)), static_cast<size_t>(picture.width())};
+    return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-struct TColorUse {
-    TChannels Color;
-    double Count;
-};
-
-/// Similar colours that will share one palette entry.
-struct TCluster {
-    explicit TCluster(std::span<TColorUse> colors) : Colors(colors)
-    {
-        for (int channel = 0; channel < ChannelCount; ++channel) {
-            double count = 0;
-            double error = 0;
-            for (const TColorUse& use : Colors) {
-                Mean[channel] += use.Count * use.Color[channel];
-                count += use.Count;
-            }
-            Mean[channel] /= count;
-            for (const TColorUse& use : Colors)
-                error += use.Count * (use.Color[channel] - Mean[channel]) * (use.Color[channel] - Mean[channel]);
-            if (error > Error) {
-                Error = error;
-                WorstChannel = channel;
-            }
-        }
-    }
-
-    std::span<TColorUse> Colors;
-    std::array<double, ChannelCount> Mean{};
-    int WorstChannel = 0;
-    double Error = 0; ///< Of the worst channel; 0 for a single colour.
-};
-
-std::vector<TColorUse> CountOpaqueColors(const QImage& picture, QRgb transparent)
+qint64 RowBytes(qint64 width, int bits)
 {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (const QRgb pixel : Row(picture, y))
-            ++counts[pixel];
-    }
-    counts.erase(transparent);
-    std::vector<TColorUse> colors;
-    for (const auto& [color, count] : counts)
-        colors.push_back({Channels(color), static_cast<double>(count)});
-    return colors;
+    return (width * bits + 31) / 32 * 4;
 }
 
-/// Halves the least faithful cluster until the palette is full or every colour has an entry of its own.
-std::vector<TCluster> Cluster(std::span<TColorUse> colors)
+/// The size and depth that a BMP file's headers give; nothing when the file is shorter than they say.
+std::optional<TImageFileInfo> BmpInfo(QFile& file)
 {
-    if (colors.empty())
-        return {};
-    std::vector clusters{TCluster(colors)};
-    while (clusters.size() < std::min(MaxOpaqueColors, colors.size())) {
-        TCluster& worst = *std::ranges::max_element(clusters, {}, &TCluster::Error);
-        const auto upper = std::ranges::partition(worst.Colors, [&](const TColorUse& use) {
-            return use.Color[worst.WorstChannel] < worst.Mean[worst.WorstChannel];
-        });
-        worst = TCluster(worst.Colors.first(worst.Colors.size() - upper.size()));
-        clusters.emplace_back(std::span(upper));
+    THeaders head{};
+    const qint64 read = file.read(head.data(), head.size());
+    if (read < FileHeaderSize + Os2HeaderSize || head[0] != 'B' || head[1] != 'M')
+        return std::nullopt;
+    const quint32 pixelsAt = U32(head, 10);
+    const quint32 headerSize = U32(head, FileHeaderSize);
+    TImageFileInfo info;
+    info.SizeOnDisk = file.size();
+    quint32 compression = Uncompressed;
+    quint32 imageSize = 0;
+    if (headerSize == Os2HeaderSize) {
+        info.Format = ifOs2Bmp;
+        info.Width = U16(head, 18);
+        info.Height = U16(head, 20);
+        info.Bits = U16(head, 24);
+    } else if (headerSize >= InfoHeaderSize && read >= FileHeaderSize + InfoHeaderSize) {
+        info.Format = ifBmp;
+        info.Width = static_cast<qint32>(U32(head, 18));
+        info.Height = std::abs(static_cast<qint32>(U32(head, 22))); // Negative: stored top down.
+        info.Bits = U16(head, 28);
+        compression = U32(head, 30);
+        imageSize = U32(head, 34);
+    } else {
+        return std::nullopt;
     }
-    return clusters;
+    if (info.Width <= 0 || info.Height <= 0)
+        return std::nullopt;
+    // Qt's reader leaves whatever memory held in the rows that a short file lacks.
+    const qint64 pixelBytes = compression == Uncompressed || compression == BitFields
+                                  ? RowBytes(info.Width, info.Bits) * info.Height
+                                  : static_cast<qint64>(imageSize);
+    if (pixelBytes <= 0 || static_cast<qint64>(pixelsAt) + pixelBytes > info.SizeOnDisk)
+        return std::nullopt;
+    return info;
 }
 
-QList<QRgb> ChoosePalette(const QImage& picture, QRgb transparent)
+std::optional<TImageFileInfo> OtherInfo(QFile& file)
 {
-    std::vector<TColorUse> colors = CountOpaqueColors(picture, transparent);
-    QList<QRgb> palette{transparent};
-    for (const TCluster& cluster : Cluster(colors)) {
-        const QRgb mean = qRgb(qRound(cluster.Mean[0]), qRound(cluster.Mean[1]), qRound(cluster.Mean[2]));
-        // Masks go by colour, so an average that happens to be the transparent colour would punch holes.
-        palette.append(mean == transparent ? mean ^ 1 : mean);
-    }
-    return palette;
+    QImageReader reader(&file);
+    const QByteArray format = reader.format();
+    TImageFileInfo info;
+    info.SizeOnDisk = file.size();
+    if (format == "jpeg")
+        info.Format = ifJpeg;
+    else if (format == "png")
+        info.Format = ifPng;
+    else if (format == "gif")
+        info.Format = ifGif;
+    else
+        return std::nullopt;
+    const QSize size = reader.size();
+    info.Width = size.width();
+    info.Height = size.height();
+    info.Bits = format == "gif" ? 8 : QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    if (info.Width <= 0 || info.Height <= 0)
+        return std::nullopt;
+    return info;
 }
 
-/// Finds the nearest palette entry other than entry 0.
-class TColorMatcher {
-public:
-    explicit TColorMatcher(const QList<QRgb>& palette) : Entries(palette) {}
+bool HasOpaquePalette(const QImage& picture)
+{
+    return std::ranges::all_of(picture.colorTable(), [](QRgb entry) { return qAlpha(entry) == 255; });
+}
 
-    uchar Match(QRgb color)
-    {
-        uchar& match = Matches[color];
-        if (match == 0)
-            match = Search(color);
-        return match;
+int IndexedDepth(int bits)
+{
+    return bits <= 1 ? 1 : bits <= 4 ? 4 : 8;
+}
+
+void Put16(QByteArray& bytes, quint16 value)
+{
+    char buffer[2];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 2);
+}
+
+void Put32(QByteArray& bytes, quint32 value)
+{
+    char buffer[4];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 4);
+}
+
+void PutIndexedRow(QByteArray& bytes, const uchar* indexes, int width, int bits, qint64 rowBytes)
+{
+    const qsizetype start = bytes.size();
+    bytes.append(rowBytes, '\0');
+    auto* row = reinterpret_cast<uchar*>(bytes.data() + start);
+    const int perByte = 8 / bits;
+    const int mask = (1 << bits) - 1;
+    for (int x = 0; x < width; ++x) {
+        const int shift = 8 - bits * (x % perByte + 1);
+        row[x / perByte] |= static_cast<uchar>((indexes[x] & mask) << shift);
     }
+}
 
-private:
-    uchar Search(QRgb color) const
-    {
-        int nearest = 1;
-        int least = std::numeric_limits<int>::max();
-        for (int i = 1; i < Entries.size(); ++i) {
-            const QRgb entry = Entries[i];
-            const int red = qRed(entry) - qRed(color);
-            const int green = qGreen(entry) - qGreen(color);
-            const int blue = qBlue(entry) - qBlue(color);
-            if (const int distance = red * red + green * green + blue * blue; distance < least) {
-                least = distance;
-                nearest = i;
-            }
-        }
-        return static_cast<uchar>(nearest);
+void PutTrueColorRow(QByteArray& bytes, const QRgb* pixels, int width, qint64 rowBytes)
+{
+    const qsizetype start = bytes.size();
+    bytes.append(rowBytes, '\0');
+    auto* row = reinterpret_cast<uchar*>(bytes.data() + start);
+    for (int x = 0; x < width; ++x) {
+        row[3 * x] = static_cast<uchar>(qBlue(pixels[x]));
+        row[3 * x + 1] = static_cast<uchar>(qGreen(pixels[x]));
+        row[3 * x + 2] = static_cast<uchar>(qRed(pixels[x]));
     }
-
-    QList<QRgb> Entries;
-    QHash<QRgb, uchar> Matches;
-};
-
-/// Floyd-Steinberg: what a pixel's palette colour lacks is handed on, in sixteenths, to the neighbours still to come.
-class TErrorDiffuser {
-public:
-    explicit TErrorDiffuser(int width) : Current(width + 2), Below(width + 2) {}
-
-    QRgb Corrected(int x, QRgb color) const
-    {
-        TChannels wanted = Channels(color);
-        for (int channel = 0; channel < ChannelCount; ++channel)
-            wanted[channel] = std::clamp(wanted[channel] + Current[x + 1][channel] / 16, 0, 255);
-        return qRgb(wanted[0], wanted[1], wanted[2]);
-    }
-
-    void Spread(int x, QRgb wanted, QRgb got)
-    {
-        for (int channel = 0; channel < ChannelCount; ++channel) {
-            const int error = Channels(wanted)[channel] - Channels(got)[channel];
-            Current[x + 2][channel] += 7 * error;
-            Below[x][channel] += 3 * error;
-            Below[x + 1][channel] += 5 * error;
-            Below[x + 2][channel] += error;
-        }
-    }
-
-    void NextRow()
-    {
-        Current.swap(Below);
-        std::ranges::fill(Below, TChannels{});
-    }
-
-private:
-    // With a spare column at either end.
-    std::vector<TChannels> Current;
-    std::vector<TChannels> Below;
-};
+}
 
 } // namespace
+
+std::optional<TImageFileInfo> ImageFileInfo(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.peek(2) == "BM")
+        return BmpInfo(file);
+    return OtherInfo(file);
+}
+
+TKitResult LoadImageFile(const QString& path, TKitBitmap& bitmap, int bits)
+{
+    const std::optional<TImageFileInfo> info = ImageFileInfo(path);
+    if (!info)
+        return krFailure;
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return reader.error() == QImageReader::UnknownError ? krNoMemory : krFailure;
+    if (bits == 0 && picture.colorCount() > 0 && HasOpaquePalette(picture)) {
+        bitmap.Picture = picture.convertToFormat(QImage::Format_Indexed8);
+        bitmap.Bits = IndexedDepth(std::max(info->Bits, 1));
+        while (bitmap.Picture.colorCount() > (1 << bitmap.Bits))
+            bitmap.Bits = IndexedDepth(bitmap.Bits + 1);
+    } else {
+        bitmap.Picture = OpaqueOrHoles(picture);
+        bitmap.Bits = 24;
+    }
+    return bitmap.Picture.isNull() ? krNoMemory : krSuccess;
+}
+
+QByteArray EncodeBmpAtDepth(const QImage& source, int bits)
+{
+    if (source.isNull())
+        return {};
+    const bool indexed = bits <= 8;
+    const QImage picture =
+        indexed ? source.convertToFormat(QImage::Format_Indexed8) : source.convertToFormat(QImage::Format_RGB32);
+    const int depth = indexed ? IndexedDepth(bits) : 24;
+    const int paletteSize = indexed ? 1 << depth : 0;
+    const qint64 rowBytes = RowBytes(picture.width(), depth);
+    const qint64 pixelsAt = FileHeaderSize + InfoHeaderSize + 4 * paletteSize;
+    const qint64 fileSize = pixelsAt + rowBytes * picture.height();
+    if (fileSize > std::numeric_limits<qint32>::max())
+        return {};
+
+    QByteArray bytes;
+    bytes.reserve(fileSize);
+    bytes.append("BM");
+    Put32(bytes, static_cast<quint32>(fileSize));
+    Put32(bytes, 0);
+    Put32(bytes, static_cast<quint32>(pixelsAt));
+    Put32(bytes, InfoHeaderSize);
+    Put32(bytes, static_cast<quint32>(picture.width()));
+    Put32(bytes, static_cast<quint32>(picture.height()));
+    Put16(bytes, 1);
+    Put16(bytes, static_cast<quint16>(depth));
+    Put32(bytes, Uncompressed);
+    Put32(bytes, static_cast<quint32>(rowBytes * picture.height()));
+    Put32(bytes, PixelsPerMetre);
+    Put32(bytes, PixelsPerMetre);
+    Put32(bytes, static_cast<quint32>(paletteSize));
+    Put32(bytes, 0);
+    const QList<QRgb> palette = picture.colorTable();
+    for (int i = 0; i < paletteSize; ++i) {
+        const QRgb entry = i < palette.size() ? palette[i] : 0;
+        const char quad[4] = {char(qBlue(entry)), char(qGreen(entry)), char(qRed(entry)), '\0'};
+        bytes.append(quad, 4);
+    }
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        if (indexed)
+            PutIndexedRow(bytes, picture.constScanLine(y), picture.width(), depth, rowBytes);
+        else
+            PutTrueColorRow(bytes, reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width(), rowBytes);
+    }
+    return bytes;
+}
+
+TKitResult SaveBmpFile(const QString& path, const TKitBitmap& bitmap)
+{
+    const QByteArray bytes = EncodeBmpAtDepth(bitmap.Picture, bitmap.Bits);
+    if (bytes.isEmpty())
+        return krNoMemory;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return krFailure;
+    return krSuccess;
+}
+
+TKitBitmap ReduceBitmap(const TKitBitmap& bitmap, int bits, QRgb transparent)
+{
+    return {ReduceColors(bitmap.Picture, bits, transparent), IndexedDepth(bits)};
+}
+
+TKitBitmap ReverseBitmap(const TKitBitmap& bitmap)
+{
+    return {bitmap.Picture.mirrored(true, false), bitmap.Bits};
+}
+
+QImage JoinSideBySide(const std::vector<QImage>& frames)
+{
+    if (frames.empty())
+        return {};
+    const int width = frames.front().width();
+    const int height = frames.front().height();
+    if (std::ranges::any_of(frames, [&](const QImage& frame) { return frame.size() != frames.front().size(); }))
+        return {};
+    QImage strip(width * static_cast<int>(frames.size()), height, QImage::Format_ARGB32);
+    if (strip.isNull())
+        return {};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const QImage frame = frames[i].convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(strip.scanLine(y) + i * width * 4, frame.constScanLine(y), width * 4);
+    }
+    return strip;
+}
+
+bool ClipboardReady()
+{
+    if (!qGuiApp)
+        return false;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+std::optional<TKitBitmap> CopyFromClipboard()
+{
+    if (!ClipboardReady())
+        return std::nullopt;
+    const QImage picture = QGuiApplication::clipboard()->image();
+    if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
+        return std::nullopt;
+    return TKitBitmap{OpaqueOrHoles(picture), 24};
+}
 
 QByteArray EncodeBmp(const QImage& picture)
 {
@@ -182,27 +299,5 @@ QByteArray EncodeBmp(const QImage& picture)
 
 QImage ReduceTo8Bits(const QImage& picture, QRgb transparent)
 {
-    transparent |= 0xFF000000;
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    QImage reduced(source.size(), QImage::Format_Indexed8);
-    if (reduced.isNull())
-        return {};
-    const QList<QRgb> palette = ChoosePalette(source, transparent);
-    reduced.setColorTable(palette);
-    reduced.fill(0);
-
-    TColorMatcher matcher(palette);
-    TErrorDiffuser diffuser(source.width());
-    for (int y = 0; y < source.height(); ++y, diffuser.NextRow()) {
-        const std::span<const QRgb> pixels = Row(source, y);
-        uchar* indexes = reduced.scanLine(y);
-        for (int x = 0; x < source.width(); ++x) {
-            if (pixels[x] == transparent)
-                continue;
-            const QRgb wanted = diffuser.Corrected(x, pixels[x]);
-            indexes[x] = matcher.Match(wanted);
-            diffuser.Spread(x, wanted, palette[indexes[x]]);
-        }
-    }
-    return reduced;
+    return ReduceColors(picture, 8, transparent);
 }

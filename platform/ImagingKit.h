@@ -1,10 +1,61 @@
 #pragma once
 
+#include "platform/ColorReducer.h"
+
 #include <QImage>
+
+#include <optional>
+
+// The imaging kit: picture files read through Qt's readers, written as BMP files of exactly the depth asked for.
+
+/// File-format codes of the kit.
+enum TImageFormatCode { ifGif = 2, ifBmp = 6, ifJpeg = 10, ifOs2Bmp = 14, ifPng = 75 };
+
+/// What a picture file holds, without reading its pixels.
+struct TImageFileInfo {
+    int Format = 0;
+    int Width = 0;
+    int Height = 0;
+    int Bits = 0; ///< Per pixel, as stored.
+    qint64 SizeOnDisk = 0;
+};
+
+/// Nothing for a file that is missing, of no format the kit reads, or shorter than its header says.
+std::optional<TImageFileInfo> ImageFileInfo(const QString& path);
+
+/// A picture as the kit holds it. A picture of at most 8 bits is Indexed8 with its palette; a deeper one is ARGB32,
+/// every pixel either opaque or fully transparent.
+struct TKitBitmap {
+    QImage Picture;
+    int Bits = 0;
+
+    int Width() const { return Picture.width(); }
+    int Height() const { return Picture.height(); }
+};
+
+enum TKitResult { krSuccess = 1, krFailure = 0, krNoMemory = -1 };
+
+/// Reads a picture file at its own depth (`bits` 0) or as true colour (`bits` 24). Alpha below half is transparent.
+TKitResult LoadImageFile(const QString& path, TKitBitmap& bitmap, int bits);
+/// Writes a Windows BMP of the bitmap's depth: 1, 4 or 8 bits with its palette, else 24 bits.
+TKitResult SaveBmpFile(const QString& path, const TKitBitmap& bitmap);
+/// The BMP file's bytes, as SaveBmpFile writes them.
+QByteArray EncodeBmpAtDepth(const QImage& picture, int bits);
+
+/// The bitmap at 1, 4 or 8 bits with the transparent colour as palette entry 0 (see ReduceColors).
+TKitBitmap ReduceBitmap(const TKitBitmap& bitmap, int bits, QRgb transparent);
+/// Mirrored left to right.
+TKitBitmap ReverseBitmap(const TKitBitmap& bitmap);
+/// True-colour pictures of one size side by side, from the left, in the order given.
+QImage JoinSideBySide(const std::vector<QImage>& frames);
+
+/// Whether the clipboard holds a picture.
+bool ClipboardReady();
+/// The clipboard's picture as true colour; none when it holds no picture.
+std::optional<TKitBitmap> CopyFromClipboard();
 
 /// The picture as a BMP file, with its palette when it has one; empty for a null picture.
 QByteArray EncodeBmp(const QImage& picture);
 
-/// The picture with a palette of at most 256 colours. Entry 0 is the transparent colour and is used by exactly the
-/// pixels that had it. Up to 255 other colours are kept as they are; more are approximated, with error diffusion.
+/// The picture with a palette of at most 256 colours (ReduceColors at 8 bits).
 QImage ReduceTo8Bits(const QImage& picture, QRgb transparent);

@@ -67,7 +67,7 @@ TArguments ParseArguments(const QStringList& arguments)
             if (!(valid[0] && valid[1] && valid[2]))
                 Usage("--click needs TICK:X:Y");
         } else if (parsed.Card.isEmpty()) {
-            parsed.Card = argument;
+            parsed.Card = QFileInfo(argument).absoluteFilePath(); // The start moves into the installation.
         } else {
             Usage("unknown argument " + argument);
         }

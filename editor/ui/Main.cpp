@@ -1,8 +1,13 @@
 #include "editor/ui/Main.h"
 
+#include "editor/ui/DialogCommands.h"
+#include "editor/ui/EditorDialogs.h"
+#include "editor/ui/CastStrip.h"
 #include "editor/ui/LogoUnit.h"
+#include "editor/ui/LowerToolPanel.h"
 #include "editor/ui/MainMenu.h"
 #include "editor/ui/ProjectDialogs.h"
+#include "editor/ui/PropPanel.h"
 #include "editor/ui/StageView.h"
 #include "editor/ui/UpperToolPanel.h"
 #include "foundation/DataLists.h"
@@ -12,14 +17,12 @@
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
 #include "foundation/WorkFolder.h"
-#include "foundation/ui/ColorDialog.h"
 #include "foundation/ui/FormTexts.h"
 #include "foundation/ui/Gadgets.h"
 #include "foundation/ui/Help.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -35,32 +38,6 @@ constexpr int MinStageBoxHeight = 150;
 constexpr int WindowHint = 2004;
 constexpr int InfoBarHint = 3210;
 
-class TEditorDialogs final : public TCardDialogs {
-public:
-    explicit TEditorDialogs(QWidget* window) : Window(window) {}
-    bool ChooseColor(TColor& color) override { return ExecuteColorDialog(Window, color); }
-    bool ChoosePathFile(bool forSaving, QString& file) override
-    {
-        QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");
-        dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix("pth");
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        file = dialog.selectedFiles().first();
-        return true;
-    }
-
-private:
-    QWidget* Window;
-};
-
-QWidget* NewPanel(QWidget* parent, const char* name)
-{
-    auto* panel = new TClearPanel(parent);
-    panel->setObjectName(name);
-    return panel;
-}
 
 void FillWith(QWidget* panel, TColor color)
 {
@@ -83,16 +60,18 @@ TMainForm::TMainForm()
     setContextMenuPolicy(Qt::NoContextMenu);
     ResetWorkFolder();
     LoadCustomColors();
-    Card.Dialogs = std::make_unique<TEditorDialogs>(this);
+    Card.Dialogs = std::make_unique<TEditorDialogs>(this, Magazines);
     Card.ProjectDialogs = std::make_unique<TEditorProjectDialogs>(this);
     CanCloseCard = [this] { return Card.CanCloseCard(); };
     setAcceptDrops(true);
 
     BuildLayout();
+    BindDialogCommands(*MainMenu, Card, this);
     SuppressContextMenus(this);
     LocalizeForm(this);
     RestorePlace();
     Card.ClearCard();
+    Card.Media.LoadMagazines();
     StartTimers();
     MainForm = this;
 }
@@ -119,6 +98,22 @@ TMainForm::~TMainForm()
 void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
+    MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
+    // The library first; what the user takes from it then waits in the magazine.
+    MainMenu->Bind("MenuItem_seachImage", [this] {
+        if (Card.IsEditing() && Card.Dialogs->BrowseLibrary(skImage))
+            Card.InsertImageItems();
+    });
+    MainMenu->Bind("MenuItem_seachAnim", [this] {
+        if (Card.IsEditing() && Card.Dialogs->BrowseLibrary(skAnimation))
+            Card.InsertAnimItems();
+    });
+    MainMenu->Bind("MenuItem_seachBack", [this] {
+        if (Card.IsEditing() && CheckPathExists(Settings::searchLibrary)) {
+            Card.CurStage->ChooseImage(true);
+            UpdatePropPanels();
+        }
+    });
     setMenuBar(MainMenu);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
         if (Card.CanEditItem()) {
@@ -145,25 +140,11 @@ void TMainForm::BuildLayout()
 
 QWidget* TMainForm::BuildLowerToolPanel()
 {
-    QWidget* lower = NewPanel(this, "LowerToolPanel");
-    lower->setFixedHeight(LowerPanelHeight);
-
-    NewPanel(lower, "PropPanel")->setGeometry(10, 5, 353, 60);
-    QWidget* pathProperties = NewPanel(lower, "PathPropPanel");
-    pathProperties->setFixedSize(218, 26);
-    QWidget* cast = NewPanel(lower, "CastPanel");
-    cast->setFixedHeight(90);
-
-    auto* column = new QVBoxLayout(lower);
-    column->setContentsMargins(0, 5, 0, 5);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 3, 0);
-    row->addStretch();
-    row->addWidget(pathProperties);
-    column->addLayout(row);
-    column->addStretch();
-    column->addWidget(cast);
-    return lower;
+    LowerToolPanel = new TLowerToolPanel(Card, Properties, StageMouse, *MainMenu, this);
+    BindPropertyEntries(*MainMenu, Card, Properties);
+    MainMenu->Bind("MenuHelp_Topics", [] { ShowHelp(); });
+    MainMenu->Bind("VorlanesWebSite1", OpenWebSitePage);
+    return LowerToolPanel;
 }
 
 QWidget* TMainForm::BuildInfoBar()
@@ -241,9 +222,10 @@ void TMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     const bool activation = event->type() == QEvent::ActivationChange;
-    if (activation && isActiveWindow())
+    if (activation && isActiveWindow()) {
         setFocus();
-    else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        Magazines.ProgramActivated();
+    } else if (activation || (event->type() == QEvent::WindowStateChange && isMinimized()))
         RunGuarded([this] { Playback.StopPlay(); });
 }
 
@@ -260,10 +242,16 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         ShowContextHelp();
-    } else if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    } else if (event->key() != Qt::Key_Space || !event->isAutoRepeat()) {
         setFocus();
-        RunGuarded([this] { Card.EditMode == emPlaying ? Playback.StopPlay() : Playback.BannerPlay(); });
+        RunGuarded([&] { event->setAccepted(Keyboard.KeyDown(event->key(), event->modifiers())); });
     }
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        RunGuarded([&] { event->setAccepted(Keyboard.KeyUp(event->key(), event->modifiers())); });
 }
 
 void TMainForm::mousePressEvent(QMouseEvent* event)
@@ -341,6 +329,7 @@ void TMainForm::ShowPopup(const TPopupRequest& request)
 void TMainForm::EditModeChanged()
 {
     UpperToolPanel->FollowEditMode();
+    LowerToolPanel->CastPanel->UpdateCastBtns();
     if (Card.EditMode == emPlaying) {
         PlayTimer.start(Playback.MillisecondsToNextTick());
     } else if (PlayTimer.isActive()) {
@@ -357,4 +346,18 @@ void TMainForm::FillSceneCmb()
 void TMainForm::UpdatePropPanels()
 {
     MainMenu->Refresh();
+    if (LowerToolPanel)
+        LowerToolPanel->Properties->UpdatePropPanels();
+}
+
+void TMainForm::RedrawCastList()
+{
+    if (LowerToolPanel)
+        LowerToolPanel->CastPanel->RedrawCastList();
+}
+
+void TMainForm::ScrollCast()
+{
+    if (LowerToolPanel)
+        LowerToolPanel->CastPanel->ScrollCast(true);
 }

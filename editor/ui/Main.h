@@ -1,14 +1,18 @@
 #pragma once
 
+#include "editor/Keyboard.h"
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
+#include "editor/PropertyCommands.h"
 #include "editor/StageMouse.h"
+#include "media/ui/MagazineWindows.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
 class QLabel;
 class TMainMenu;
+class TLowerToolPanel;
 class TStageScrollBox;
 class TUpperToolPanel;
 
@@ -26,6 +30,9 @@ public:
     TOpenCard Card{*this};
     TPlayback Playback{Card};
     TStageMouse StageMouse{Card, Playback};
+    TMagazineWindows Magazines{Card.Media};
+    TPropertyCommands Properties{Card};
+    TKeyboard Keyboard{Card, Playback};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,6 +40,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    /// Tab belongs to the cast's selection, not to the controls.
+    bool focusNextPrevChild(bool) override { return false; }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -57,12 +67,15 @@ private:
     void EditModeChanged() override;
     void FillSceneCmb() override;
     void UpdatePropPanels() override;
+    void RedrawCastList() override;
+    void ScrollCast() override;
 
 public:
     TMainMenu* MainMenu = nullptr;
 
 private:
     TUpperToolPanel* UpperToolPanel = nullptr;
+    TLowerToolPanel* LowerToolPanel = nullptr;
     TStageScrollBox* StageScrollBox = nullptr;
     QLabel* InfoText = nullptr;
     QTimer PlayTimer;

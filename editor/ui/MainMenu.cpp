@@ -282,7 +282,6 @@ void TMainMenu::BuildEditMenu()
                       {"MenuEdit_Paste", "&Paste", "Ctrl+V", bind_front(&TOpenCard::PasteItem, &Card),
                        bind_front(&TOpenCard::CanPaste, &Card)},
                       {nullptr},
-                      // TOpenCard::ChangeTransparentColor, once the dialog exists.
                       {"MenuEdit_TransColor", "Transparent Color..."}});
 }
 

@@ -70,14 +70,24 @@ void TUpperToolPanel::AddSceneBox(QBoxLayout* group)
 {
     SceneCmb = new QComboBox(group->parentWidget());
     SceneCmb->setObjectName("SceneCmb");
-    SceneCmb->setFocusPolicy(Qt::NoFocus);
+    // Typing in it renames the scene; choosing from its list goes to another.
+    SceneCmb->setEditable(true);
+    SceneCmb->setInsertPolicy(QComboBox::NoInsert);
+    SceneCmb->lineEdit()->setMaxLength(TOpenCard::SceneNameLength);
+    SceneCmb->lineEdit()->installEventFilter(this);
+    SceneCmb->setFocusPolicy(Qt::ClickFocus);
     SceneCmb->setMinimumWidth(70);
     SceneCmb->setMaximumWidth(180);
     SceneCmb->installEventFilter(this);
     group->addStretch();
     group->addWidget(SceneCmb, 1);
     group->addStretch();
-    connect(SceneCmb, &QComboBox::activated, this, [this](int index) { RunGuarded([&] { Card.GotoScene(index); }); });
+    connect(SceneCmb, &QComboBox::activated, this, [this](int index) {
+        SceneCmb->lineEdit()->setModified(false);
+        RunGuarded([&] { Card.GotoScene(index); });
+        window()->setFocus();
+    });
+    connect(SceneCmb->lineEdit(), &QLineEdit::editingFinished, this, &TUpperToolPanel::SceneCmbExit);
 }
 
 void TUpperToolPanel::AddPlayButtons(QBoxLayout* group)
@@ -119,7 +129,7 @@ void TUpperToolPanel::AddFrameField(QBoxLayout* group)
     FrameNoMemo->setFixedSize(52, 24);
     FrameNoMemo->setAlignment(Qt::AlignCenter);
     FrameNoMemo->setContextMenuPolicy(Qt::NoContextMenu);
-    FrameNoMemo->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]{0,6}"), FrameNoMemo));
+    FrameNoMemo->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), FrameNoMemo));
     FrameNoMemo->installEventFilter(this);
     group->addWidget(FrameNoMemo);
 }
@@ -127,7 +137,9 @@ void TUpperToolPanel::AddFrameField(QBoxLayout* group)
 bool TUpperToolPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter)
-        Card.View.ShowHint(watched == SceneCmb ? SceneHint : FrameHint);
+        Card.View.ShowHint(watched == SceneCmb || watched == SceneCmb->lineEdit() ? SceneHint : FrameHint);
+    if (watched == SceneCmb->lineEdit())
+        return event->type() == QEvent::KeyPress && SceneCmbKeyDown(*static_cast<QKeyEvent*>(event));
     if (watched != FrameNoMemo)
         return false;
     if (event->type() == QEvent::FocusOut)
@@ -137,6 +149,44 @@ bool TUpperToolPanel::eventFilter(QObject* watched, QEvent* event)
         return false;
     window()->setFocus();
     return true;
+}
+
+bool TUpperToolPanel::SceneCmbKeyDown(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        window()->setFocus(); // Which ends the editing, and renames.
+        return true;
+    case Qt::Key_Escape:
+        SceneCmb->lineEdit()->setModified(false);
+        FillSceneCmb();
+        window()->setFocus();
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int step = key.key() == Qt::Key_PageUp ? -1 : 1;
+        SceneCmb->lineEdit()->setModified(false);
+        RunGuarded([&] { Card.GotoScene(Card.CurSceneIndex() + step); });
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true; // The box shows the current scene and no other.
+    default:
+        return false;
+    }
+}
+
+void TUpperToolPanel::SceneCmbExit()
+{
+    QLineEdit* edit = SceneCmb->lineEdit();
+    if (!edit->isModified())
+        return;
+    edit->setModified(false);
+    const QString typed = edit->text();
+    RunGuarded([&] { Card.RenameScene(typed); });
+    FillSceneCmb(); // An empty name shows the old one again.
 }
 
 void TUpperToolPanel::FrameNoMemoExit()
@@ -164,6 +214,8 @@ void TUpperToolPanel::FollowEditMode()
 
 void TUpperToolPanel::FillSceneCmb()
 {
+    if (SceneCmb->lineEdit()->isModified())
+        return; // The user is typing a name.
     SceneCmb->clear();
     for (const auto& scene : Card.Scenes)
         SceneCmb->addItem(scene->Name);

@@ -5,6 +5,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 
 /// The main window's row of insert buttons, scene box and play controls.
@@ -29,6 +30,9 @@ private:
     void AddFrameButton(QBoxLayout* group, TPlayback::TFrameButton which);
     void AddFrameField(QBoxLayout* group);
     void FrameNoMemoExit();
+    bool SceneCmbKeyDown(const QKeyEvent& key);
+    /// Renames the scene after the user typed in the box.
+    void SceneCmbExit();
 
     TOpenCard& Card;
     TPlayback& Playback;

@@ -7,6 +7,18 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace {
+
+void Open(const QUrl& url)
+{
+    if (OpenInBrowser)
+        OpenInBrowser(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
 void ShowHelp(int topic)
 {
     if (Settings::HelpFile.isEmpty())
@@ -14,7 +26,7 @@ void ShowHelp(int topic)
     QUrl url = QUrl::fromLocalFile(MatchPathCase(Settings::HelpFile));
     if (topic > 0)
         url.setFragment(QString::number(topic));
-    QDesktopServices::openUrl(url);
+    Open(url);
 }
 
 void ShowContextHelp()
@@ -25,5 +37,5 @@ void ShowContextHelp()
 
 void OpenWebSitePage()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(MatchPathCase(Settings::ApplicationDir + "Data/webSite.html")));
+    Open(QUrl::fromLocalFile(MatchPathCase(Settings::ApplicationDir + "Data/webSite.html")));
 }

@@ -5,15 +5,22 @@
   /** A text that cannot be a card. */
   class CardError extends Error {}
 
-  // A field holds its semicolons as "/c" and its double quotes as "/q".
-  const Escapes = { '/c': ';', '/q': '"' };
-
+  // A field holds its semicolons as "/c" and its double quotes as "/q", read from the left. A bare double quote is
+  // dropped: the export puts one behind a slash that the text itself follows with "c" or "q" ("/cgi-bin" comes as
+  // '/"cgi-bin'), so that every text arrives whole.
   function decodeField(field) {
-    return field.replace(/\/[cq]/g, (escape) => Escapes[escape]);
+    let text = '';
+    for (let i = 0; i < field.length; ++i) {
+      const c = field[i];
+      if (c === '/' && (field[i + 1] === 'c' || field[i + 1] === 'q')) text += field[++i] === 'c' ? ';' : '"';
+      else if (c !== '"') text += c;
+    }
+    return text;
   }
 
+  /** What the export makes of a text, so that decodeField gives it back. */
   function encodeField(text) {
-    return text.replace(/"/g, '/q').replace(/;/g, '/c');
+    return text.replace(/"|;|\/(?=[cq])/g, (c) => ({ '"': '/q', ';': '/c', '/': '/"' })[c]);
   }
 
   function splitFields(text) {

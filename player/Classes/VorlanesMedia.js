@@ -65,8 +65,9 @@
 
   /** One sound at a time, as the editor plays them; a new one replaces the one that plays. */
   class SoundBox {
-    constructor(baseUrl) {
-      this.baseUrl = baseUrl;
+    /** `resolve` gives the address of a sound file; a text is the address that the files lie beside. */
+    constructor(resolve) {
+      this.resolve = typeof resolve === 'function' ? resolve : (file) => new URL(file, resolve).href;
       this.context = null;
       this.buffers = new Map();
       this.playing = null;
@@ -89,7 +90,7 @@
 
     preload(file) {
       if (this.buffers.has(file)) return this.buffers.get(file);
-      const loading = loadBytes(new URL(file, this.baseUrl).href)
+      const loading = loadBytes(this.resolve(file))
         .then((bytes) => {
           const context = this.audio();
           if (!context) return null;

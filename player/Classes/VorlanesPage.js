@@ -4,7 +4,7 @@
 
   const TickInterval = 40;
   // A late or sleeping timer (a hidden tab) makes up at most a second of ticks; the rest is let go.
-  const MaxCatchUp = 25;
+  const MaxCatchUp = 1000 / TickInterval;
 
   function parseSize(value, fallback) {
     const size = parseInt(value, 10);
@@ -55,7 +55,7 @@
       this.context = this.canvas.getContext('2d');
       this.baseUrl = document.baseURI;
       this.pictures = new Map();
-      this.sounds = new V.SoundBox(this.baseUrl);
+      this.sounds = new V.SoundBox((file) => this.mediaAddress(file));
       this.pointer = null;
       this.timer = null;
       this.ticks = 0;
@@ -113,9 +113,16 @@
       }
       sounds.forEach((file) => this.sounds.preload(file));
       const loads = [...files].map(async (file) => {
-        this.pictures.set(file, await V.loadPicture(new URL(file, this.baseUrl).href));
+        this.pictures.set(file, await V.loadPicture(this.mediaAddress(file)));
       });
       await Promise.all(loads);
+    }
+
+    /** Where a medium of the card is: beside the page, or among the element's own media (the preview's). */
+    mediaAddress(file) {
+      const media = this.element.vorlanesMedia;
+      if (media && Object.prototype.hasOwnProperty.call(media, file)) return media[file];
+      return new URL(file, this.baseUrl).href;
     }
 
     /** Runs a step of play; a fault in it ends play instead of the page. */

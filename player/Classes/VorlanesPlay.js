@@ -12,6 +12,8 @@
   const clampToInt = (n) => Math.max(-MaxInt, Math.min(MaxInt, n));
   /** The remainder with the dividend's sign. */
   const imod = (a, b) => a % b;
+  /** The first whole tick at or after a time that is not negative. */
+  const ceilTicks = (time) => Math.floor((time + OneTick - 1) / OneTick);
 
   /** What the host does for the card: measuring texts, sounds, web addresses. */
   const SilentHost = {
@@ -50,8 +52,9 @@
   }
 
   class TextGraphic {
-    constructor(record, delay, host) {
+    constructor(record, delay, host, place) {
       this.record = record;
+      this.place = place;
       this.lines = record.lines.map((line) => line.text);
       this.color = record.color;
       this.points = pixelsToPoints(record.pixelSize);
@@ -77,8 +80,13 @@
       return width + ([...line].length - 1) * this.record.spacing;
     }
 
-    /** The block's size as the editor would measure it; only as good as the host's fonts. */
+    /** The block's size as the editor would measure it; only as good as the host's fonts, unless it knows the size. */
     measure(host) {
+      const known = host.textSize && host.textSize(this.place.scene, this.place.index);
+      if (known) {
+        [this.width, this.height] = known;
+        return;
+      }
       const font = this.font();
       this.width = 0;
       for (const line of this.lines) {
@@ -120,7 +128,7 @@
       this.pathType = record.pathMode === 1 ? PathKind.Return : PathKind.Path;
       this.repeatCount = record.pathMode === -1 ? 0 : Endless;
       this.graphic = record.isText
-        ? new TextGraphic(record.graphic, record.tempo, host)
+        ? new TextGraphic(record.graphic, record.tempo, host, { scene: scene.index, index: record.index })
         : new PictureGraphic(record.graphic, record.tempo);
       this.hotSpot = [idiv(this.graphic.width, 2), idiv(this.graphic.height, 2)];
       // The export moves every point to the graphic's corner (a text's to its baseline); the path is the editor's.
@@ -234,58 +242,59 @@
     dueEvents(tick) {
       const due = [];
       if (!this.onStage || tick < this.start || this.events.length === 0) return due;
-      if (this.travels) this.addPathEvents(due, tick - this.start);
-      if (this.eventHorizon !== MaxInt) this.addPlainTimeEvents(due, tick - this.start);
+      const ticks = tick - this.start;
+      if (this.travels) this.addPathEvents(due, ticks, ticks);
+      if (this.eventHorizon !== MaxInt) this.addPlainTimeEvents(due, ticks, ticks);
       return due;
     }
 
-    // An event belongs to a place on the path: it fires whenever the item passes it, in either direction.
-    addPathEvents(due, ticks) {
-      const travelled = ticks * this.step;
-      const cycle = idiv(travelled, this.cycleLength);
-      if (this.repeatCount !== Endless && travelled > this.cycleLength) return;
-
-      const timeInCycle = (distance) => idiv(imod(distance, this.cycleLength), this.step) * OneTick;
-      const now = timeInCycle(travelled);
-      const previous = ticks === 0 ? -OneTick : timeInCycle(travelled - this.step);
-      const newCycle = previous > now;
-      const cycleTime = idiv(this.cycleLength, this.step) * OneTick;
-      const base = this.start * OneTick + cycle * cycleTime;
-      const events = this.events;
-
-      if (this.runsForward(cycle)) {
-        for (const event of events) {
-          if (newCycle && this.pathType !== PathKind.Return && event.time > previous && event.time < this.eventHorizon)
-            due.push([event, base - cycleTime + event.time]);
-        }
-        for (const event of events) {
-          if (event.time > now) break;
-          const firedAtStart = event.time === 0 && ticks === 1 && this.start === 0;
-          const firedBefore = event.time < previous || (event.time > 0 && event.time === previous);
-          if (!firedAtStart && !firedBefore) due.push([event, base + event.time]);
-        }
-      } else {
-        for (let i = events.length - 1; i >= 0; --i) {
-          if (!newCycle || events[i].time < previous) break;
-          if (events[i].time < this.eventHorizon) due.push([events[i], base + cycleTime - events[i].time]);
-        }
-        for (let i = events.length - 1; i >= 0; --i) {
-          if (events[i].time < cycleTime - now) break;
-          if (events[i].time < cycleTime - previous) due.push([events[i], base + cycleTime - events[i].time]);
-        }
+    // An event belongs to a place on the path: each pass of the item over it fires it once. A path played a limited
+    // number of times passes its events in its first cycle only; those from the horizon on fire by plain time.
+    addPathEvents(due, from, to) {
+      if (this.repeatCount !== Endless) return this.addPassEvents(due, 0, 0, idiv(this.cycleLength, this.step), from, to);
+      // A cycle that lies wholly between two ticks is skipped: the item never shows it.
+      for (let cycle = this.cycleAt(Math.max(from - 1, 0)); ; ) {
+        const begin = this.cycleStartTick(cycle);
+        if (begin > to) return;
+        const end = this.cycleStartTick(cycle + 1);
+        this.addPassEvents(due, cycle, begin, end, from, to);
+        cycle = this.cycleAt(end);
       }
     }
 
+    // A pass fires an event at the first tick at which it has reached the event's place, counted from the tick at
+    // which the pass really begins, so that the actions get that very tick. An event beyond the last place the pass
+    // shows fires at its last tick, which is also the first of the next pass. A pass that turns back on a return
+    // path leaves its first place to the pass that ended there.
+    addPassEvents(due, cycle, begin, end, from, to) {
+      const forward = this.runsForward(cycle);
+      const turned = this.pathType === PathKind.Return && cycle > 0;
+      const turn = idiv(this.cycleLength, this.step) * OneTick;
+      const pass = (event) => {
+        const place = forward ? event.time : turn - event.time;
+        if (place < 0 || (place === 0 && turned) || event.time >= this.eventHorizon) return;
+        const tick = begin + Math.min(ceilTicks(place), end - begin);
+        if (tick >= from && tick <= to) due.push([event, (this.start + tick) * OneTick]);
+      };
+      if (forward) this.events.forEach(pass);
+      else for (let i = this.events.length - 1; i >= 0; --i) pass(this.events[i]);
+    }
+
+    cycleAt(ticks) {
+      return idiv(ticks * this.step, this.cycleLength);
+    }
+
+    cycleStartTick(cycle) {
+      return idiv(cycle * this.cycleLength + this.step - 1, this.step);
+    }
+
     // Events of an item without a path, and those that lie beyond the end of its motion.
-    addPlainTimeEvents(due, ticks) {
-      const now = ticks * OneTick;
-      const previous = now - OneTick;
+    addPlainTimeEvents(due, from, to) {
       for (const event of this.events) {
-        if (event.time > now) break;
-        const firedAtStart = event.time === 0 && now > 0 && this.start === 0;
-        const firedBefore = event.time < previous || (event.time > 0 && event.time === previous);
-        if (!firedAtStart && !firedBefore && event.time >= this.eventHorizon)
-          due.push([event, this.start * OneTick + event.time]);
+        if (event.time < this.eventHorizon) continue;
+        const tick = ceilTicks(event.time);
+        if (tick > to) return;
+        if (tick >= from) due.push([event, (this.start + tick) * OneTick]);
       }
     }
 
@@ -499,14 +508,32 @@
         item.rewind();
         item.moveToTime(0);
       }
-      for (const item of this.items) this.fireTimeActions(item, 0);
+      this.fireItems(this.items, 0);
     }
 
     tick() {
       ++this.playFrame;
-      for (const item of this.items) this.fireTimeActions(item, this.playFrame);
+      this.fireItems(this.items, this.playFrame);
       if (this.pendingScene) return this.gotoPendingScene();
       for (const item of this.items) item.moveToTime(this.playFrame);
+    }
+
+    // Fires the events of the tick, back to front. An item that an action brings on stage after its turn has passed
+    // fires in a further round, so that every item begins to fire at the tick it comes on stage.
+    fireItems(waiting, tick) {
+      for (let fired = true; fired; ) {
+        fired = false;
+        const passedOver = [];
+        for (const item of waiting) {
+          if (item.onStage) {
+            this.fireTimeActions(item, tick);
+            fired = true;
+          } else {
+            passedOver.push(item);
+          }
+        }
+        waiting = passedOver;
+      }
     }
 
     fireTimeActions(item, tick) {
@@ -531,7 +558,11 @@
 
     click(point) {
       const item = this.hitTestClickable(point);
-      if (item) this.playActions(item, item.userEvents, this.playFrame * OneTick);
+      if (!item) return this.gotoPendingScene();
+      const offStage = this.items.filter((other) => !other.onStage);
+      this.playActions(item, item.userEvents, this.playFrame * OneTick);
+      // What the click brings on stage fires its first events now, not a tick late.
+      this.fireItems(offStage, this.playFrame);
       this.gotoPendingScene();
     }
 

@@ -112,10 +112,16 @@ describe('records', () => {
 
 describe('the escape', () => {
   const specials = ['a;b', 'say "hi"', ';;', '""', '/', 'a/b', 'http://host/x?y=1&z', "'", "it's", '\\', '&amp;',
-    '<b>', 'é€', ' lead', 'trail ', '0'];
+    '<b>', 'é€', ' lead', 'trail ', '0', '/cgi-bin', '/q', 'a/c;b', '//q', '/"', '"/q', 'x/', "'Tis"];
 
-  test('a field gives back every text without "/c" or "/q" in it', () => {
+  test('a field gives back every text', () => {
     for (const text of specials) assert.equal(V.decodeField(V.encodeField(text)), text, text);
+  });
+
+  test('a field is read from the left, and a bare double quote is dropped', () => {
+    const cases = [['/q/c', '";'], ['//q', '/"'], ['/"cgi-bin', '/cgi-bin'], ['a"b', 'ab'], ['/x/', '/x/'],
+      ['/qc', '"c'], ['http://host/', 'http://host/']];
+    for (const [field, text] of cases) assert.equal(V.decodeField(field), text, field);
   });
 
   test('fields are split at the semicolons that the escape leaves', () => {

@@ -10,7 +10,7 @@ export function frameLines(lines) {
       let text = String(line);
       if (text === '') text = '0';
       else if (text.startsWith("'")) text = text.slice(1, -1);
-      return text.replace(/"/g, '/q').replace(/;/g, '/c');
+      return text.replace(/"|;|\/(?=[cq])/g, (c) => ({ '"': '/q', ';': '/c', '/': '/"' })[c]);
     })
     .join(';');
 }

@@ -119,6 +119,47 @@ describe('firing', () => {
     for (const [name, items, ticks, expected] of cases) assert.deepEqual(firings(items, ticks), expected, name);
   });
 
+  test('each pass fires an event once, at the tick that the actions get', () => {
+    const NotWhole = [[0, 0], [68, 0], [137, 0]]; // 137 pixels: 27.4 ticks at speed 5
+    /** "tick:time" of every firing; the time that the actions get is in ticks. */
+    function fired(record, ticks) {
+      const player = play([record]);
+      const it = player.items[0];
+      const out = [];
+      for (let t = 0; t < ticks; ++t)
+        for (const [event, time] of it.dueEvents(t)) out.push(`${t}:${time / V.OneTick}:${event.time / V.OneTick}`);
+      return out;
+    }
+    const cases = [
+      ['cycles that are not whole begin at their first tick', box('a', NotWhole, { events: [marker(5)] }), 120,
+        ['5:5:5', '33:33:5', '60:60:5', '88:88:5', '115:115:5']],
+      ['an event at 0 fires as each cycle begins', box('a', NotWhole, { events: [marker(0)] }), 112,
+        ['0:0:0', '28:28:0', '55:55:0', '83:83:0', '110:110:0']],
+      ['next to the turn of a return path, once each way', box('a', StraightPath, { mode: 1, events: [marker(23)] }),
+        80, ['23:23:23', '25:25:23', '71:71:23', '73:73:23']],
+      ['at the turn, once for both ways', box('a', StraightPath, { mode: 1, events: [marker(24)] }), 80,
+        ['24:24:24', '72:72:24']],
+      ['at the end of a once path, and beyond it by plain time',
+        box('a', NotWhole, { mode: -1, events: [marker(27), marker(28), marker(40)] }), 60,
+        ['27:27:27', '28:28:28', '40:40:40']],
+      ['a path without speed by plain time', box('a', StraightPath, { speed: 0, events: [marker(0), marker(3)] }), 10,
+        ['0:0:0', '3:3:3']],
+    ];
+    for (const [name, record, ticks, expected] of cases) assert.deepEqual(fired(record, ticks), expected, name);
+  });
+
+  test('an item that an event adds fires its own event at 0 once, at the tick it comes on stage', () => {
+    const walker = box('walker', StraightPath, { events: [{ tick: 0, actions: [{ do: 'color', color: 7 }] }] });
+    const player = play([box('a', [[0, 0]], { events: [{ tick: 3, actions: [{ do: 'add', item: walker }] }] })]);
+    const colours = [];
+    for (let t = 1; t < 8; ++t) {
+      player.scene.stage.currentColor = 0;
+      player.tick();
+      colours.push(player.scene.stage.currentColor);
+    }
+    assert.deepEqual(colours, [0, 0, 7, 0, 0, 0, 0]);
+  });
+
   test('an item added by an event starts its own time then', () => {
     const walker = box('walker', StraightPath);
     const player = play([box('a', [[0, 0]], { events: [{ tick: 10, actions: [{ do: 'add', item: walker }] }] })]);

@@ -2,7 +2,8 @@
 // Plays an exported card in the browser-side player, without a browser, and writes what each tick shows:
 //     node player/tools/trace.mjs <export folder> --ticks N [--click TICK:X:Y]... > trace.jsonl
 // One JSON object a line from tick 0: the scene, the stage colour, every item of the scene (x, y of its corner,
-// shown, frame, text colour), the sounds started and whether sound was stopped.
+// shown, frame, text colour), the sounds started and whether sound was stopped. Texts are measured roughly, as node
+// has no fonts; --text-size gives the size of the text item at that index of that scene (the editor's, say).
 import fs from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
@@ -10,7 +11,7 @@ import { fileURLToPath } from 'node:url';
 
 const classes = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'Classes');
 
-function loadPlayer() {
+export function loadPlayer() {
   const loader = fs.readFileSync(path.join(classes, 'VorlanesPlayer.js'), 'utf8');
   for (const [, part] of loader.match(/const Parts = \[([^\]]*)\]/)[1].matchAll(/'([^']+)'/g)) {
     const file = path.join(classes, part);
@@ -19,7 +20,7 @@ function loadPlayer() {
   return globalThis.Vorlanes;
 }
 
-function decodeHtml(text) {
+export function decodeHtml(text) {
   const named = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
   return text.replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);/gi, (whole, code) => {
     if (code[0] !== '#') return named[code.toLowerCase()] ?? whole;
@@ -31,7 +32,8 @@ function decodeHtml(text) {
 export function readCardText(folder) {
   const files = fs.readdirSync(folder).sort();
   const dsc = files.find((file) => file.toLowerCase().endsWith('.dsc'));
-  if (dsc) return fs.readFileSync(path.join(folder, dsc), 'latin1');
+  // The export writes both files in UTF-8.
+  if (dsc) return fs.readFileSync(path.join(folder, dsc), 'utf8');
   const page = files.find((file) => /\.html?$/i.test(file));
   if (!page) throw new Error(`${folder} holds no ".dsc" file and no page`);
   const html = fs.readFileSync(path.join(folder, page), 'utf8');
@@ -41,24 +43,30 @@ export function readCardText(folder) {
 }
 
 function parseArguments(args) {
-  const options = { folder: null, ticks: 500, clicks: [] };
+  const options = { folder: null, ticks: 500, clicks: [], textSizes: new Map() };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--ticks') options.ticks = Number(args[++i]);
+    else if (args[i] === '--text-size') {
+      const [scene, index, width, height] = (args[++i] ?? '').split(':').map(Number);
+      if ([scene, index, width, height].some(Number.isNaN)) throw new Error('--text-size needs SCENE:INDEX:W:H');
+      options.textSizes.set(`${scene}:${index}`, [width, height]);
+    }
     else if (args[i] === '--click') {
       const [tick, x, y] = (args[++i] ?? '').split(':').map(Number);
       options.clicks.push({ tick, point: [x, y] });
     } else options.folder = args[i];
   }
   if (!options.folder || !(options.ticks >= 0) || options.clicks.some((c) => [c.tick, ...c.point].some(Number.isNaN)))
-    throw new Error('usage: trace.mjs <export folder> --ticks N [--click TICK:X:Y]...');
+    throw new Error('usage: trace.mjs <export folder> --ticks N [--click TICK:X:Y]... [--text-size SCENE:INDEX:W:H]...');
   return options;
 }
 
 /** The trace lines of a card's text. */
-export function trace(V, text, { ticks, clicks = [] }) {
+export function trace(V, text, { ticks, clicks = [], textSizes = new Map() }) {
   let sounds = [];
   let stopped = false;
   const player = new V.Player(V.parseCard(text), {
+    textSize: (scene, index) => textSizes.get(`${scene}:${index}`),
     playSound: (file) => sounds.push(file.replace(/\.au$/i, '')),
     stopSounds: () => (stopped = true),
   });

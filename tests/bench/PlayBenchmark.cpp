@@ -1,4 +1,5 @@
 #include "document/ItemText.h"
+#include "editor/Export.h"
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
 #include "foundation/Settings.h"
@@ -128,12 +129,29 @@ void SnapshotAndRestore(benchmark::State& state)
 }
 BENCHMARK(SnapshotAndRestore)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
+/// The same scene exported for the web, into folder/busy/, for the player's benchmark (player/bench/).
+int ExportBusyCard(const QString& folder)
+{
+    TBusyCard busy;
+    Settings::ApplicationDir = INSTALLATION_DIR;
+    Settings::HtmlTemplate.clear(); // The installation's template, and its player.
+    TExport exporter(busy.Card);
+    exporter.MeasureSpace = [](const QString&) { return qint64{1} << 40; };
+    const bool written = exporter.ExportProject(folder + "/busy.html") && exporter.Failures.isEmpty();
+    std::printf("%s\n",
+                qPrintable(written ? CalcFileForExport(folder + "/busy.html").Folder : exporter.Failures.join('\n')));
+    return written ? 0 : 1;
+}
+
 } // namespace
 
+// play_benchmark [benchmark options] | play_benchmark --export <folder>
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--export")
+        return ExportBusyCard(QString::fromLocal8Bit(argv[2]));
     benchmark::RunSpecifiedBenchmarks();
 }

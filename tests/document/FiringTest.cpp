@@ -88,10 +88,11 @@ TEST_F(Firing, AnEventFiresOnceForEachPassBothLiveAndRebuilt)
 
 TEST_F(Firing, AnEventAtTheEndOfAOncePathStaysOnItAfterASpeedChange)
 {
-    // The event beyond the end keeps its place in time; a third of 40 ticks fires at the next whole tick.
+    // The event beyond the end keeps its place in time; a third of 40 ticks fires at its whole tick, as the export
+    // carries it.
     const struct {
         int From, To, LastTick, Beyond;
-    } cases[] = {{10, 20, 6, 20}, {5, 10, 13, 20}, {10, 30, 4, 14}, {5, 20, 6, 10}};
+    } cases[] = {{10, 20, 6, 20}, {5, 10, 13, 20}, {10, 30, 4, 13}, {5, 20, 6, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.From << " to " << c.To);
         TItemBase* item = SetEnds(Place(MakeImage("box", NotWholePath)), adtPath, 0);
@@ -121,26 +122,6 @@ protected:
     void Perform(int tick, bool) override { Log->emplace_back(Label, tick); }
 };
 
-/// Everything that play decides about the current scene. A graphic off stage keeps whatever it showed last.
-QString PlayState(const TCardHost& card)
-{
-    QString state =
-        QString::asprintf("#%06x%s", card.CurStage->CurrentColor, card.CurStage->ImageHidden ? " bare" : "");
-    for (const TItemBase* item : card.CurItems()) {
-        state += QString(" %1:%2,%3").arg(item->Name).arg(item->Position.x()).arg(item->Position.y());
-        state += QString::asprintf(" v%d o%d s%d @%d", item->Visible, item->OnStage, item->Stopped, item->Start);
-        if (!item->OnStage)
-            continue;
-        if (item->ClassDesc() == "Animation")
-            state += QString::asprintf(" /%d f%d:%d", AnimOf(item).CurFrame, item->FreezeTick, item->FreezeShift);
-        if (item->ClassDesc() == "Text") {
-            const TItemText& text = TextOf(item);
-            state +=
-                QString::asprintf(" #%06x t%d z%d b%d", text.Font.Color, text.TypePos, text.ZoomSize, text.BungeeStep);
-        }
-    }
-    return state;
-}
 
 TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
 {

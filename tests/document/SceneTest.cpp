@@ -142,7 +142,7 @@ TEST_F(Scene, ATangledSceneComesApartInAnyOrderAndGivesEverythingBack)
 
         for (const auto& [kind, name] : {std::pair(mkImage, "box"), {mkImage, "ring"}, {mkAnimation, "walk"}}) {
             ASSERT_EQ(Card.Magazine(kind).TimesUsed(name), 0) << name;
-            ASSERT_EQ(ImagePool.GetObject(name), nullptr) << name;
+            ASSERT_EQ(ImagePool.GetObject(PoolKey(Card.Magazine(kind).MagazineFolder, name)), nullptr) << name;
         }
         ASSERT_EQ(Card.Magazine(mkSound).TimesUsed("ping"), 0);
         ASSERT_EQ(SoundNameList, QStringList());

@@ -75,15 +75,18 @@ TEST_F(MainWindow, TheStageIsCentredAndScrollsWhenItDoesNotFit)
     EXPECT_EQ(Stage()->geometry(), QRect((box->width() - 468) / 2, (box->height() - 120) / 2, 468, 120));
     Screenshot("main-window-new");
 
+    // Wider than the window at its smallest.
+    Card().StageRect = {0, 0, 800, 120};
+    Card().ResizeStage();
     Form->resize(10, 10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->horizontalScrollBar()->maximum() > 0; }));
     EXPECT_GE(box->height(), 150);
     EXPECT_GE(Form->width(), Find("TopLeftPanel")->width() + Find("TopRightPanel")->width() + 5);
     EXPECT_EQ(Stage()->x(), 20);
 
-    Card().SelectItem(Place(MakeImage("box", {{400, 50}})));
+    Card().SelectItem(Place(MakeImage("box", {{700, 50}})));
     Card().MoveSelectedItem({60, 0});
-    EXPECT_TRUE(Stage()->visibleRegion().contains(QPoint(460, 50)));
+    EXPECT_TRUE(Stage()->visibleRegion().contains(QPoint(760, 50)));
 
     // Scrolling asks for one redraw, and that redraw for no other.
     EXPECT_TRUE(box->ScrollStageTimer.isActive());
@@ -93,15 +96,17 @@ TEST_F(MainWindow, TheStageIsCentredAndScrollsWhenItDoesNotFit)
 
 TEST_F(MainWindow, AnItemDraggedInAScrolledStageStaysUnderThePointer)
 {
+    Card().StageRect = {0, 0, 800, 120};
+    Card().ResizeStage();
     Form->resize(10, 10);
     auto* box = static_cast<TStageScrollBox*>(Find("StageScrollBox"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->horizontalScrollBar()->maximum() > 0; }));
-    const TItemBase* moved = Place(MakeImage("box", {{240, 50}}));
+    const TItemBase* moved = Place(MakeImage("box", {{500, 50}}));
     Card().UpdateStage();
 
     // The hand moves the pointer two pixels at a time, from wherever the pointer is.
-    PressMouse(Stage(), {240, 50});
-    QCursor::setPos(Stage()->mapToGlobal(QPoint(240, 50)));
+    PressMouse(Stage(), {500, 50});
+    QCursor::setPos(Stage()->mapToGlobal(QPoint(500, 50)));
     for (int travel = 0; travel < 200; travel += 2) {
         QCursor::setPos(QCursor::pos() + QPoint(2, 0));
         QCoreApplication::processEvents();
@@ -110,7 +115,7 @@ TEST_F(MainWindow, AnItemDraggedInAScrolledStageStaysUnderThePointer)
     ReleaseMouse(Stage(), end);
 
     EXPECT_GT(box->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(moved->Position, QPoint(440, 50));
+    EXPECT_EQ(moved->Position, QPoint(700, 50));
     EXPECT_EQ(end, moved->Position);
 }
 
@@ -151,7 +156,7 @@ TEST_F(MainWindow, FramesAreSteppedAndTyped)
     EXPECT_EQ(Find<QLabel>("InfoText")->text(), GetHintText(3170));
 
     auto* field = Find<QLineEdit>("FrameNoMemo");
-    for (const char* typed : {"4x2", "1.5"}) {
+    for (const char* typed : {"4x2", "4.2"}) {
         Click(field);
         field->selectAll();
         QTest::keyClicks(field, typed);
@@ -159,7 +164,7 @@ TEST_F(MainWindow, FramesAreSteppedAndTyped)
         EXPECT_EQ(Card().CurFrame, 42);
         EXPECT_EQ(field->text(), "42");
     }
-    EXPECT_EQ(Messages.Shown, QStringList("'1.5' is not a valid integer value"));
+    EXPECT_THAT(Messages.Shown, testing::IsEmpty()) << "only digits can be typed";
 }
 
 TEST_F(MainWindow, ShortcutsAndMenusReachTheCommands)

@@ -118,19 +118,19 @@ TEST_F(Menus, EachTopMenuFollowsTheSelection)
              Card().CurStage->SetImageAndRedraw(Card().Magazine(mkImage).MagazineFolder, "ring");
              Card().CurStage->TileStyle = tsTile;
          },
-         "+ - + + - + x x x x x x x x - x x x -*", "- - - - - - - -", "- - - - - - + +*", "- - - - -"},
+         "+ - + + - + x x x x x x x x + x x x +*", "- - - - - - - -", "- - - - - - + +*", "- - - - -"},
         {"the background without a picture", [&] { Card().CurStage->TileStyle = tsTile; },
-         "- - + + - + x x x x x x x x - x x x x", "- - - - - - - -", "- - - - - - + +*", "- - - - -"},
+         "- - + + - + x x x x x x x x + x x x x", "- - - - - - - -", "- - - - - - + +*", "- - - - -"},
         {"a picture without a path", [&] { SelectNew(Place(MakeImage())); }, "+ + + + + + + + - x x x x x x x x x x",
          "+ - - - - - - +", "+ + - + + - + +*", "- - + + -"},
         {"an animation on a closed loop", [&] { SelectNew(SetEnds(Place(MakeAnim("walk", 4, bend)), adtLoop, -1)); },
-         "+ + + + + + + + + -* + x x x x x x x x", "+ + + + + + + +", "+ + - + + - + +*", "- - + + -"},
+         "+ + + + + + + + + +* + x x x x x x x x", "+ + + + + + + +", "+ + - + + - + +*", "- - + + -"},
         {"a text with an event at this frame",
          [&] {
              TItemBase* text = SelectNew(Place(MakeText({"Hi"})));
              Tint(At(text, 0), clRed);
          },
-         "+ + + + + + + x - x - + + + - + + + x", "+ - - - - - - +", "+ + - + + + + +*", "- - + + -"},
+         "+ + + + + + + x - x - + + + + + + + x", "+ - - - - - - +", "+ + - + + + + +*", "- - + + -"},
     };
     for (const auto& c : cases) {
         c.SetUp();
@@ -362,12 +362,12 @@ TEST_F(StagePopups, ARightClickOpensTheMenuOfWhatItHits)
     ClickStage({300, 110}, Qt::RightButton);
     EXPECT_EQ(Card().SelItem, nullptr);
     EXPECT_EQ(ShownPopup("popup-background"),
-              "PopupBkd, Replace Background, Change Color (dimmed), Remove, Play Scene");
+              "PopupBkd, Replace Background, Change Color, Remove, Play Scene");
     Menu().Popup(TPopupMenu::PopupBkd)->actions().at(2)->trigger();
     EXPECT_TRUE(Card().CurStage->ImageName.isEmpty());
     ClickStage({300, 110}, Qt::RightButton);
     EXPECT_EQ(ShownPopup("popup-background-plain"),
-              "PopupBkd, Replace Background, Change Color (dimmed), Remove (dimmed), Play Scene");
+              "PopupBkd, Replace Background, Change Color, Remove (dimmed), Play Scene");
 }
 
 TEST_F(StagePopups, TheSideButtonsOpenTheEventMenus)

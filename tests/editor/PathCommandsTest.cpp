@@ -1,5 +1,7 @@
 #include "tests/editor/EditorTest.h"
 
+#include "document/PlayLoop.h"
+
 namespace {
 
 class PathCommands : public TEditorTest {
@@ -183,6 +185,53 @@ TEST_F(PathCommands, ShiftingAnEventAsksBeforeItMergesAndNeverAsksForever)
     Card.SelTimedEvent = nullptr;
     EXPECT_FALSE(Card.ShiftTimedEvent(0, 1));
     EXPECT_THAT(TakeUndo(), IsEmpty());
+}
+
+TEST_F(PathCommands, PlayAfterEachCommandShowsWhatTheRebuiltFramesShow)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"closed loop", [this] { Card.SetPathType(0); }},
+        {"repeat", [this] { Card.SetPathType(1); }},
+        {"once", [this] { Card.SetPathType(2); }},
+        {"back and forth", [this] { Card.SetPathType(3); }},
+        {"reverse", [this] { Card.ReverseSelectedItemPath(); }},
+        {"straighten", [this] { Card.StraightenSelectedItemPath(); }},
+        {"trim", [this] { Card.TrimSelectedItemPath(); }},
+        {"remove a handle", [this] { Card.SelIndex = 1, Card.RemoveSelectedPoint(); }},
+        {"remove an anchor", [this] { Card.SelIndex = 2, Card.RemoveSelectedPoint(); }},
+        {"add a point", [this] { Card.SelIndex = 3, Card.AddPointAtSelection(); }},
+        {"remove the path", [this] { Card.RemovePath(); }},
+        {"shift an event", [this] {
+             Card.SelectTimedEvent(1);
+             Card.ShiftTimedEvent(0, 5);
+             Card.ShiftTimedEvent(8, 0);
+         }},
+    };
+    for (const auto& [what, command] : commands) {
+        SCOPED_TRACE(what);
+        Card.LogicalSetScene(AddScene(what));
+        TItemBase* other = Place(MakeAnim());
+        TItemBase* item = PathItem({{0, 0}, {30, 40}, {60, 0}, {90, -40}, {120, 0}});
+        item->PathType = adtReturn;
+        item->RepeatCount = TItemBase::Endless;
+        Tint(At(item, 3), clRed);
+        Aim<TActionHideItem>(At(item, 10), other);
+        Bring(At(item, 6), MakeImage("ring", StraightPath));
+        Card.SetCurTimeLine(7);
+        Card.UpdateStage();
+        Card.SelPart = spPathNode;
+        command();
+
+        TPlayLoop loop(Card);
+        std::vector<QString> played;
+        for (loop.Start(); loop.PlayFrame < 120; loop.Tick())
+            played.push_back(PlayState(Card));
+        for (int frame = 0; frame < 120; ++frame) {
+            RebuildFrame(Card, frame);
+            ASSERT_EQ(PlayState(Card), played[frame]) << "frame " << frame;
+        }
+        loop.Stop();
+    }
 }
 
 } // namespace

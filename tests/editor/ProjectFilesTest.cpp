@@ -145,6 +145,8 @@ protected:
 TEST_F(ProjectFiles, AFullCardComesBackWithItsCardFileListsAndMediaUnchanged)
 {
     const QString saveDir = Settings::CardSaveDir;
+    // Uses are counted in the magazine's entries, which the recorded lists leave as they are.
+    Card.Media.Images.AddItem(WorkDir + "Image/ring.bmp", "ring");
     BuildFullProject();
     const QString card = State().Card;
     Dialogs->SaveAnswer = Projects + "full.tvk";

@@ -228,12 +228,12 @@ TEST_F(Undo, RestoringKeepsThePicturesThatTheCardStillUsesAndFreesTheOthers)
     Card.Redo();
     EXPECT_EQ(Card.Painter.StageCanvas, shown);
     Card.Undo();
-    EXPECT_NE(ImagePool.GetObject("walk"), nullptr);
+    EXPECT_NE(ImagePool.GetObject(PoolKey(Card.Magazine(mkAnimation).MagazineFolder, "walk")), nullptr);
     Card.Undo();
     EXPECT_EQ(Card.GetItemCount(), 3);
-    EXPECT_NE(ImagePool.GetObject("box"), nullptr);
+    EXPECT_NE(ImagePool.GetObject(PoolKey(Card.Magazine(mkImage).MagazineFolder, "box")), nullptr);
     Card.ClearCard();
-    EXPECT_EQ(ImagePool.GetObject("walk"), nullptr);
+    EXPECT_EQ(ImagePool.GetObject(PoolKey(Card.Magazine(mkAnimation).MagazineFolder, "walk")), nullptr);
 }
 
 TEST_F(Undo, ASnapshotThatCannotBeReadLeavesTheCardAndTheListsAsTheyWere)

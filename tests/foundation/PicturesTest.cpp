@@ -53,17 +53,17 @@ TEST_F(Pictures, ThePoolSharesByExactNameAndFreesWithTheLastUserUnlessItKeeps)
     EXPECT_EQ(first.get(), second.get());
     EXPECT_NE(first.get(), UsePicture(Root, "Ball").get());
     first.reset();
-    EXPECT_EQ(ImagePool.GetObject("ball"), second.get());
+    EXPECT_EQ(ImagePool.GetObject(PoolKey(Root, "ball")), second.get());
     second.reset();
-    EXPECT_EQ(ImagePool.GetObject("ball"), nullptr);
+    EXPECT_EQ(ImagePool.GetObject(PoolKey(Root, "ball")), nullptr);
 
     ImagePool.SetKeep(true);
     const TMaskedBitmap* kept = UsePicture(Root, "ball").get();
     UsePicture(Root, "unwanted");
     first = UsePicture(Root, "ball");
     ImagePool.SetKeep(false);
-    EXPECT_EQ(ImagePool.GetObject("ball"), kept);
-    EXPECT_EQ(ImagePool.GetObject("unwanted"), nullptr);
+    EXPECT_EQ(ImagePool.GetObject(PoolKey(Root, "ball")), kept);
+    EXPECT_EQ(ImagePool.GetObject(PoolKey(Root, "unwanted")), nullptr);
 }
 
 TEST_F(Pictures, StripsAreCutIntoEqualFramesOrGiveThePlaceholder)

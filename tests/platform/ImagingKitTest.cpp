@@ -2,6 +2,12 @@
 
 #include "tests/support/Fixtures.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QtEndian>
+
+#include <cmath>
+
 TEST(ImagingKit, ReducingManyColorsStaysCloseAndKeepsTheTransparentPixelsExactly)
 {
     // The key lies amid the picture's colours, so that near misses and averages can land on it.
@@ -25,4 +31,204 @@ TEST(ImagingKit, ReducingManyColorsStaysCloseAndKeepsTheTransparentPixelsExactly
             ASSERT_LE(std::abs(qRed(got) - qRed(wanted)) + std::abs(qGreen(got) - qGreen(wanted)), 12);
         }
     }
+}
+
+namespace {
+
+/// A picture of `count` distinct opaque colours, none of them `key`.
+QImage ColorfulPicture(int count, int width = 64, int height = 64)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int i = (y * width + x) % count;
+            picture.setPixel(x, y, qRgb(i % 256, (i / 256) * 7 % 256, 200 - i % 200));
+        }
+    }
+    return picture;
+}
+
+/// A smooth picture with many thousand colours.
+QImage PhotoLikePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + 2 * y) % 256));
+    }
+    return picture;
+}
+
+QString WriteTemporary(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+}
+
+constexpr QRgb Lime = 0xFF00FF00;
+
+} // namespace
+
+TEST(ImagingKit, WritesBmpFilesOfExactlyTheDepthAskedFor)
+{
+    struct TCase {
+        int Bits;
+        int Colors;
+        int FileSize; // 8 by 2 pixels
+    };
+    for (const TCase& test :
+         {TCase{1, 2, 62 + 2 * 4}, TCase{4, 16, 118 + 2 * 4}, TCase{8, 200, 1078 + 2 * 8}, TCase{24, 0, 54 + 2 * 24}}) {
+        SCOPED_TRACE(test.Bits);
+        QImage picture = test.Bits <= 8 ? ReduceColors(ColorfulPicture(test.Colors, 8, 2), test.Bits, Lime)
+                                        : ColorfulPicture(16, 8, 2);
+        const QByteArray bytes = EncodeBmpAtDepth(picture, test.Bits);
+
+        ASSERT_EQ(bytes.size(), test.FileSize);
+        EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), test.Bits);
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(bytes, "BMP"));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                ASSERT_EQ(read.pixel(x, y), picture.pixel(x, y)) << x << ", " << y;
+            }
+        }
+        if (test.Bits <= 8) {
+            EXPECT_EQ(read.color(0), Lime);
+        }
+    }
+}
+
+TEST(ImagingKit, RefusesPictureFilesShorterThanTheirHeaders)
+{
+    QTemporaryDir folder;
+    const QByteArray whole = EncodeBmpAtDepth(ColorfulPicture(50, 20, 20), 24);
+    const QString complete = WriteTemporary(folder, "whole.bmp", whole);
+    const QString truncated = WriteTemporary(folder, "short.bmp", whole.left(whole.size() - 30));
+    const QString headerOnly = WriteTemporary(folder, "head.bmp", whole.left(20));
+
+    TKitBitmap bitmap;
+    ASSERT_TRUE(ImageFileInfo(complete));
+    EXPECT_EQ(ImageFileInfo(complete)->Format, ifBmp);
+    EXPECT_EQ(LoadImageFile(complete, bitmap, 0), krSuccess);
+    for (const QString& damaged : {truncated, headerOnly, folder.filePath("missing.bmp")}) {
+        EXPECT_FALSE(ImageFileInfo(damaged)) << damaged.toStdString();
+        EXPECT_EQ(LoadImageFile(damaged, bitmap, 0), krFailure) << damaged.toStdString();
+    }
+}
+
+TEST(ImagingKit, LoadsPalettePicturesAtTheirOwnDepthAndTheRestAsTrueColorWithHoles)
+{
+    QTemporaryDir folder;
+    const QString fourBits =
+        WriteTemporary(folder, "four.bmp", EncodeBmpAtDepth(ReduceColors(ColorfulPicture(9), 4, Lime), 4));
+    QImage translucent(4, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 4; ++x)
+        translucent.setPixel(x, 0, qRgba(200, 10, 10, x * 80)); // alpha 0, 80, 160, 240
+    QByteArray png;
+    QBuffer buffer(&png);
+    translucent.save(&buffer, "PNG");
+    const QString pngFile = WriteTemporary(folder, "alpha.png", png);
+
+    TKitBitmap bitmap;
+    ASSERT_EQ(LoadImageFile(fourBits, bitmap, 0), krSuccess);
+    EXPECT_EQ(bitmap.Bits, 4);
+    EXPECT_EQ(bitmap.Picture.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(bitmap.Picture.color(0), Lime);
+    ASSERT_EQ(LoadImageFile(fourBits, bitmap, 24), krSuccess);
+    EXPECT_EQ(bitmap.Bits, 24);
+
+    ASSERT_EQ(LoadImageFile(pngFile, bitmap, 0), krSuccess);
+    EXPECT_EQ(ImageFileInfo(pngFile)->Format, ifPng);
+    EXPECT_EQ(bitmap.Bits, 24);
+    EXPECT_EQ(bitmap.Picture.pixel(0, 0), 0u);
+    EXPECT_EQ(bitmap.Picture.pixel(1, 0), 0u);
+    EXPECT_EQ(bitmap.Picture.pixel(2, 0), qRgb(200, 10, 10));
+    EXPECT_EQ(bitmap.Picture.pixel(3, 0), qRgb(200, 10, 10));
+}
+
+TEST(ImagingKit, KeepsFewColorsExactly)
+{
+    struct TCase {
+        int Colors;
+        int Bits;
+    };
+    for (const TCase& test : {TCase{1, 1}, TCase{15, 4}, TCase{255, 8}}) {
+        SCOPED_TRACE(test.Colors);
+        QImage picture = ColorfulPicture(test.Colors);
+        picture.setPixel(3, 3, Lime);
+
+        const QImage reduced = ReduceColors(picture, test.Bits, Lime);
+
+        EXPECT_EQ(reduced.colorCount(), test.Colors + 1);
+        EXPECT_EQ(reduced.color(0), Lime);
+        EXPECT_EQ(CountColors(picture, 300), test.Colors + 1);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                ASSERT_EQ(reduced.pixel(x, y), picture.pixel(x, y));
+                ASSERT_EQ(reduced.pixelIndex(x, y) == 0, x == 3 && y == 3);
+            }
+        }
+    }
+}
+
+TEST(ImagingKit, ReducingAPhotoUsesAFullPaletteAndLeavesEntryZeroToTheTransparentPixels)
+{
+    QImage picture = PhotoLikePicture(200, 150);
+    for (int x = 0; x < 200; ++x)
+        picture.setPixel(x, 75, Lime);
+    const QRgb nearLime = qRgb(0, 254, 0); // Lies amid the picture's colours.
+    picture.setPixel(0, 0, nearLime);
+
+    const QImage reduced = ReduceColors(picture, 8, Lime);
+
+    ASSERT_EQ(reduced.colorCount(), 256);
+    EXPECT_EQ(reduced.colorTable().count(Lime), 1);
+    double squares = 0;
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            ASSERT_EQ(reduced.pixelIndex(x, y) == 0, y == 75) << x << ", " << y;
+            const QRgb got = reduced.pixel(x, y);
+            const QRgb wanted = picture.pixel(x, y);
+            squares += std::pow(qRed(got) - qRed(wanted), 2) + std::pow(qGreen(got) - qGreen(wanted), 2) +
+                       std::pow(qBlue(got) - qBlue(wanted), 2);
+        }
+    }
+    const double psnr = 10 * std::log10(255.0 * 255.0 / (squares / (3.0 * 200 * 150)));
+    EXPECT_GT(psnr, 30);
+}
+
+TEST(ImagingKit, IgnoresTheUnusedByteOfPicturesWithoutAlpha)
+{
+    // Colours that differ only in the byte RGB32 does not use are one colour.
+    QImage picture(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < 16; ++x)
+            row[x] = static_cast<QRgb>((x * 16 + y) << 24) | 0x123456;
+    }
+
+    EXPECT_EQ(CountColors(picture, 300), 1);
+    const QImage reduced = ReduceColors(picture, 1, Lime);
+    ASSERT_EQ(reduced.colorCount(), 2);
+    EXPECT_EQ(reduced.pixel(5, 5), qRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(reduced.pixelIndex(5, 5), 1);
+}
+
+TEST(ImagingKit, MirrorsAndJoinsPictures)
+{
+    QImage left = SolidPicture(2, 3, Qt::red);
+    left.setPixel(0, 0, qRgb(0, 0, 255));
+    const QImage right = SolidPicture(2, 3, Qt::green);
+
+    const QImage strip = JoinSideBySide({left, right});
+    ASSERT_EQ(strip.size(), QSize(4, 3));
+    EXPECT_EQ(strip.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(strip.pixel(2, 1), QColor(Qt::green).rgb());
+    EXPECT_TRUE(JoinSideBySide({left, SolidPicture(2, 2, Qt::red)}).isNull());
+
+    const TKitBitmap mirrored = ReverseBitmap({strip, 24});
+    EXPECT_EQ(mirrored.Picture.pixel(3, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(mirrored.Picture.pixel(0, 1), QColor(Qt::green).rgb());
 }

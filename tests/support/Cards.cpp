@@ -229,3 +229,24 @@ QString VisibleState()
     }
     return state;
 }
+
+/// Everything that play decides about the current scene. A graphic off stage keeps whatever it showed last.
+QString PlayState(const TCardHost& card)
+{
+    QString state =
+        QString::asprintf("#%06x%s", card.CurStage->CurrentColor, card.CurStage->ImageHidden ? " bare" : "");
+    for (const TItemBase* item : card.CurItems()) {
+        state += QString(" %1:%2,%3").arg(item->Name).arg(item->Position.x()).arg(item->Position.y());
+        state += QString::asprintf(" v%d o%d s%d @%d", item->Visible, item->OnStage, item->Stopped, item->Start);
+        if (!item->OnStage)
+            continue;
+        if (item->ClassDesc() == "Animation")
+            state += QString::asprintf(" /%d f%d:%d", AnimOf(item).CurFrame, item->FreezeTick, item->FreezeShift);
+        if (item->ClassDesc() == "Text") {
+            const TItemText& text = TextOf(item);
+            state +=
+                QString::asprintf(" #%06x t%d z%d b%d", text.Font.Color, text.TypePos, text.ZoomSize, text.BungeeStep);
+        }
+    }
+    return state;
+}

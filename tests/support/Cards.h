@@ -138,5 +138,8 @@ QString Record(TBaseObject& object, TStreamMode mode = smProject);
 QString SaveCard();
 void LoadCard(const QString& record, bool oldFormat = false);
 
+/// Everything that play decides about the current scene. A graphic off stage keeps whatever it showed last.
+QString PlayState(const TCardHost& card);
+
 /// Everything about the current scene that a viewer could see.
 QString VisibleState();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class TOpenCard;
+
+/// Writes the stage as it is drawn, without the selection, into a GIF file whose transparent colour is the card's.
+/// The folder of the file becomes the HTML folder; the scratch picture in the working folder is gone afterwards.
+void WriteSnapshot(TOpenCard& card, const QString& gifFile);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "document/CardDialogs.h"
+#include "media/ui/MagazineWindows.h"
+
+#include <QPointer>
+
+class QWidget;
+class TItemText;
+class TTextForm;
+
+/// The card's dialogs in the main window. Those that are kept are made on first use and go with the window.
+class TEditorDialogs final : public TCardDialogs {
+public:
+    TEditorDialogs(QWidget* window, TMagazineWindows& magazines) : Window(window), Magazines(magazines) {}
+
+    bool ChooseColor(TColor& color) override;
+    /// Another picture or animation from its magazine, or a text's lines and font in the text dialog.
+    bool EditMedia(TGfxItemBase& graphic) override;
+    bool HasMediaEditor() const override { return true; }
+    std::vector<TChosenMedium> ChooseMedia(TMediaKind kind) override;
+    bool ChooseBackground(QString& imageName) override;
+    bool BrowseLibrary(int searchKind) override;
+    bool ChoosePathFile(bool forSaving, QString& file) override;
+    bool EditURL(QString& url, QString& frame, bool& relative) override;
+
+    TTextForm& TextForm();
+
+private:
+    bool EditText(TItemText& text);
+
+    QWidget* Window;
+    TMagazineWindows& Magazines;
+    QPointer<TTextForm> TextFormWindow;
+};

@@ -1,0 +1,191 @@
+#include "media/Magazine.h"
+
+#include "foundation/Errors.h"
+#include "foundation/Files.h"
+#include "foundation/LangStrings.h"
+#include "foundation/Messages.h"
+#include "foundation/TextStr.h"
+#include "media/MagazineNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString EntryHeader = "ItemDB ";
+const QString Trailer = "LAST_DIR";
+
+/// Names from a list file become file names: they must not lead out of the folder.
+bool IsSafe(const TBaseMediaDB& entry)
+{
+    return IsPlainFileName(entry.FileName) && IsPlainFileName(entry.Name);
+}
+
+} // namespace
+
+QString ReadLine(const QStringList& lines, int& at)
+{
+    if (at >= lines.size())
+        throw EDamagedData(LangStrings.GetText("Error.ReadingFile"));
+    return lines[at++];
+}
+
+qint32 ReadNumber(const QStringList& lines, int& at)
+{
+    return StrToInt(ReadLine(lines, at));
+}
+
+TMagazine::TMagazine(QString folder, QString listFileName)
+    : TMediaUsage(std::move(folder)), ListFileName(std::move(listFileName))
+{
+}
+
+bool TMagazine::LoadMagazine(bool report)
+{
+    Entries.clear();
+    State = lsNone;
+    Damage.clear();
+    const QString path = MagazineFolder + ListFileName;
+    if (!QFileInfo(path).isFile())
+        return true;
+    try {
+        const QStringList lines = ReadTextLines(path);
+        State = lsPartial;
+        // In sequence: each entry's header, then its lines, until the trailer.
+        int at = 0;
+        for (int n = 0; at < lines.size(); ++n) {
+            if (lines[at] == Trailer) {
+                State = lsComplete;
+                break;
+            }
+            if (lines[at].compare(EntryHeader + QString::number(n), Qt::CaseInsensitive) != 0)
+                break;
+            ++at;
+            std::unique_ptr<TBaseMediaDB> entry = ReadItem(lines, at);
+            if (IsSafe(*entry) && QFileInfo(FilePath(*entry)).isFile())
+                Entries.push_back(std::move(entry));
+        }
+        return true;
+    } catch (const EVorlanesError& failure) {
+        State = lsDamaged;
+        Damage = QString::fromUtf8(failure.what());
+        if (report)
+            ShowMessageForm("Error", Damage, mbOK);
+        return false;
+    }
+}
+
+QByteArray TMagazine::ListFileBytes() const
+{
+    QStringList lines;
+    for (size_t n = 0; n < Entries.size(); ++n) {
+        lines.append(EntryHeader + QString::number(n));
+        WriteItem(lines, *Entries[n]);
+    }
+    lines << Trailer << DialogDir;
+    return (lines.join("\r\n") + "\r\n").toUtf8();
+}
+
+void TMagazine::SaveMagazine() const
+{
+    WriteFileBytes(MagazineFolder + ListFileName, ListFileBytes());
+}
+
+bool TMagazine::PurgeMagazine()
+{
+    if (State != lsComplete)
+        return false;
+    QSet<QString> keep;
+    for (auto entry = Entries.begin(); entry != Entries.end();) {
+        if ((*entry)->Removed) {
+            QFile::remove(FilePath(**entry));
+            entry = Entries.erase(entry);
+        } else {
+            keep.insert(FilePath(**entry).toLower());
+            ++entry;
+        }
+    }
+    SaveMagazine();
+    for (const QString& name : ListFolderFiles(MagazineFolder, Extension())) {
+        if (!keep.contains((MagazineFolder + name).toLower()))
+            QFile::remove(MagazineFolder + name);
+    }
+    return true;
+}
+
+int TMagazine::TimesUsed(const QString& name) const
+{
+    const TBaseMediaDB* entry = Find(name);
+    return entry ? entry->TimesUsed : 0;
+}
+
+void TMagazine::ChangeMediaUsage(const QString& name, int delta)
+{
+    TBaseMediaDB* entry = Find(name);
+    if (!entry)
+        return;
+    RestoreItem(name);
+    entry->TimesUsed = std::max(entry->TimesUsed < 0 ? delta : entry->TimesUsed + delta, 0);
+}
+
+QString TMagazine::GetMediaOrigin(const QString& name) const
+{
+    const TBaseMediaDB* entry = Find(name);
+    return entry ? entry->Origin : QString();
+}
+
+void TMagazine::SetLibraryOrigin(int index, const QString& libraryPath)
+{
+    if (index >= 0 && index < static_cast<int>(Entries.size()))
+        Entries[index]->Origin = "LIB\\" + libraryPath;
+}
+
+int TMagazine::IndexOfMediaName(const QString& name) const
+{
+    const auto found = std::ranges::find_if(
+        Entries, [&](const auto& entry) { return entry->Name.compare(name, Qt::CaseInsensitive) == 0; });
+    return found == Entries.end() ? -1 : static_cast<int>(found - Entries.begin());
+}
+
+TBaseMediaDB* TMagazine::Find(const QString& name) const
+{
+    const int index = IndexOfMediaName(name);
+    return index < 0 ? nullptr : Entries[index].get();
+}
+
+int TMagazine::InsertSorted(std::unique_ptr<TBaseMediaDB> entry)
+{
+    const auto place = std::ranges::find_if(
+        Entries, [&](const auto& other) { return QString::localeAwareCompare(other->Name, entry->Name) > 0; });
+    const auto index = place - Entries.begin();
+    Entries.insert(place, std::move(entry));
+    return static_cast<int>(index);
+}
+
+void TMagazine::Drop(const QString& name)
+{
+    const int index = IndexOfMediaName(name);
+    if (index < 0)
+        return;
+    QFile::remove(FilePath(*Entries[index]));
+    Entries.erase(Entries.begin() + index);
+}
+
+void TMagazine::RestoreItem(const QString& name)
+{
+    if (TBaseMediaDB* entry = Find(name))
+        entry->Removed = false;
+}
+
+bool TMagazine::RemoveItem(const QString& name)
+{
+    TBaseMediaDB* entry = Find(name);
+    if (!entry || entry->TimesUsed > 0)
+        return false;
+    entry->Removed = true;
+    return true;
+}

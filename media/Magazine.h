@@ -1,0 +1,85 @@
+#pragma once
+
+#include "document/MediaUsage.h"
+#include "media/MagazineEntries.h"
+
+#include <memory>
+#include <vector>
+
+/// How far a list file was read.
+enum TListState {
+    lsNone,     ///< No list file.
+    lsComplete, ///< Every entry up to the closing "LAST_DIR" line.
+    lsPartial,  ///< The entries stopped before it: a number is missing.
+    lsDamaged   ///< A value could not be read; the user has been told.
+};
+
+/// One of the card's magazines: a folder of media files, the entries that describe them, and the list file that
+/// stores the entries. Counts the uses that stages, items and actions report.
+class TMagazine : public TMediaUsage {
+public:
+    TMagazine(QString folder, QString listFileName);
+
+    /// Drops every entry and reads them again from the list file. False when it is damaged; the entries before the
+    /// damage stay.
+    bool LoadMagazine() { return LoadMagazine(true); }
+    /// Without `report` the user is not told of damage; Damage says what it was.
+    bool LoadMagazine(bool report);
+    /// Writes the list file from the entries. Throws EInOutError.
+    void SaveMagazine() const;
+    /// The bytes SaveMagazine writes.
+    QByteArray ListFileBytes() const;
+    /// Deletes removed entries and their files, saves the list and deletes the files of the magazine's kind that no
+    /// entry names. Does nothing unless the list was read completely.
+    bool PurgeMagazine();
+    TListState ListState() const { return State; }
+    /// What made the last read stop, for the user.
+    QString Damage;
+
+    void IncMediaUsage(const QString& name) override { ChangeMediaUsage(name, 1); }
+    void DecMediaUsage(const QString& name) override { ChangeMediaUsage(name, -1); }
+    int TimesUsed(const QString& name) const override;
+
+    /// The entry's origin; empty when no entry has that name.
+    QString GetMediaOrigin(const QString& name) const;
+    void SetLibraryOrigin(int index, const QString& libraryPath);
+
+    int IndexOfMediaName(const QString& name) const;
+    TBaseMediaDB* Find(const QString& name) const;
+    /// After every entry whose name sorts lower or equal; gives its index.
+    int InsertSorted(std::unique_ptr<TBaseMediaDB> entry);
+    /// Takes the entry out, deleting its file.
+    void Drop(const QString& name);
+
+    /// Shows a removed entry again.
+    virtual void RestoreItem(const QString& name);
+    /// Marks the entry removed, when it may be; false when it stays.
+    virtual bool RemoveItem(const QString& name);
+    /// Imports the files as this magazine's media; gives the number of entries added.
+    virtual int ImportFiles(const QStringList& /*files*/) { return 0; }
+
+    /// "bmp" or "wav" files.
+    virtual QString Extension() const { return ".bmp"; }
+    QString FilePath(const TBaseMediaDB& entry) const { return MagazineFolder + entry.FileName; }
+
+    const QString ListFileName;
+    std::vector<std::unique_ptr<TBaseMediaDB>> Entries;
+    /// Where the import dialog opens.
+    QString LastImportDir;
+    /// The folder the import dialog was last opened in during this run; written after the entries.
+    QString DialogDir;
+
+protected:
+    /// The entry whose lines follow; null when the lines end first. Throws EConvertError.
+    virtual std::unique_ptr<TBaseMediaDB> ReadItem(const QStringList& lines, int& at) const = 0;
+    virtual void WriteItem(QStringList& lines, const TBaseMediaDB& entry) const = 0;
+
+private:
+    void ChangeMediaUsage(const QString& name, int delta);
+
+    TListState State = lsNone;
+};
+
+/// Line readers for the list files; each throws EConvertError or EDamagedData.
+QString ReadLine(const QStringList& lines, int& at);
+qint32 ReadNumber(const QStringList& lines, int& at);

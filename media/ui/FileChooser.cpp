@@ -1,0 +1,38 @@
+#include "media/ui/FileChooser.h"
+
+#include <QFileDialog>
+
+namespace {
+TFileChooser Dialog;
+TFileChooser* Chooser = &Dialog;
+} // namespace
+
+QStringList DialogFilters(const QString& filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ')');
+    return filters;
+}
+
+QStringList TFileChooser::ChooseFiles(QWidget* parent, const QString& folder, const QString& filter, int filterIndex)
+{
+    QFileDialog dialog(parent, {}, folder);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    const QStringList filters = DialogFilters(filter);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[filterIndex - 1]);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+TFileChooser& FileChooser()
+{
+    return *Chooser;
+}
+
+void SetFileChooser(TFileChooser* chooser)
+{
+    Chooser = chooser ? chooser : &Dialog;
+}

@@ -1,0 +1,217 @@
+#include "foundation/Files.h"
+#include "foundation/WorkFolder.h"
+#include "media/MagazineNames.h"
+#include "media/Magazines.h"
+#include "tests/support/Cards.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+class MagazineList : public TCardTest {
+protected:
+    static void WriteList(const QString& folder, const QString& name, const QByteArray& lines)
+    {
+        WriteFileBytes(WorkDir + folder + name, lines);
+    }
+    static QByteArray ReadList(const QString& folder, const QString& name)
+    {
+        return ReadFileBytes(WorkDir + folder + name);
+    }
+    static void Touch(const QString& path) { WriteFileBytes(WorkDir + path, "BM"); }
+
+    TBareCard Card;
+    TCardMagazines Media{Card};
+};
+
+QStringList Names(const TMagazine& magazine)
+{
+    QStringList names;
+    for (const auto& entry : magazine.Entries)
+        names.append(entry->Name + (entry->Removed ? " (removed)" : ""));
+    return names;
+}
+
+const QByteArray ImageList = "ItemDB 0\r\nC:\\Pictures\\sky.jpg\r\nJPEG\r\nsky.bmp\r\nsky\r\nTImageDB\r\n1078\r\n"
+                             "20\r\n10\r\n8\r\nsky_flip\r\nFALSE\r\n"
+                             "ItemDB 1\r\nC:\\Work\\Image\\sky_flip.bmp\r\nWindows BMP Files\r\nsky_flip.bmp\r\n"
+                             "sky_flip\r\nTImageDB\r\n1078\r\n20\r\n10\r\n8\r\nsky\r\nTRUE\r\n"
+                             "ItemDB 2\r\nLIB\\deflib\\image\\Apple\\o1s1c1.BMP\r\nWindows BMP Files\r\nApple.bmp\r\n"
+                             "ItemDB 1\r\nTImageDB\r\n118\r\n4\r\n4\r\n4\r\n\r\nFALSE\r\n"
+                             "LAST_DIR\r\n\r\n";
+const QByteArray AnimList = "ItemDB 0\r\nC:\\Frames\\walk1.bmp\r\nWindows BMP Files\r\nwalk.bmp\r\nwalk\r\nTAnimDB\r\n"
+                            "1478\r\n40\r\n10\r\n8\r\n\r\nFALSE\r\n10\r\n10\r\n4\r\n"
+                            "LAST_DIR\r\n\r\n";
+const QByteArray SoundList =
+    "ItemDB 0\r\nC:\\Sounds\\ding.wav\r\nWAVE\r\nding.wav\r\nding\r\nTSoundDB\r\n4410\r\n"
+    "2.35\r\n22050\r\n8\r\n1\r\nFALSE\r\n"
+    "ItemDB 1\r\nLIB\\deflib\\sound\\bell.wav\r\nWAVE\r\nbell.wav\r\nbell\r\nTSoundDB\r\n88\r\n"
+    "0.5\r\n11025\r\n16\r\n2\r\nTRUE\r\n"
+    "LAST_DIR\r\n\r\n";
+
+} // namespace
+
+TEST_F(MagazineList, ListsComeBackByteForByteWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    for (const char* file :
+         {"Image/sky.bmp", "Image/sky_flip.bmp", "Image/Apple.bmp", "Sound/ding.wav", "Sound/bell.wav"})
+        Touch(file);
+    WriteList("Image/", "ImageMagazine.ini", ImageList);
+    WriteList("Animation/", "AnimMagazine.ini", AnimList);
+    WriteList("Sound/", "SoundMagazine.ini", SoundList);
+
+    ASSERT_TRUE(Media.LoadMagazines());
+    EXPECT_EQ(Names(Media.Images), QStringList({"sky", "sky_flip (removed)", "ItemDB 1"}));
+    EXPECT_EQ(Media.Images.FindImage("sky")->FlipTwin, "sky_flip");
+    EXPECT_EQ(Media.Anims.AnimAt(0).FrameCount, 4);
+    EXPECT_DOUBLE_EQ(Media.Sounds.FindSound("ding")->Length, 2.35);
+    Media.SaveMagazines();
+    QLocale::setDefault(QLocale::c());
+
+    EXPECT_EQ(ReadList("Image/", "ImageMagazine.ini"), ImageList);
+    EXPECT_EQ(ReadList("Animation/", "AnimMagazine.ini"), AnimList);
+    EXPECT_EQ(ReadList("Sound/", "SoundMagazine.ini"), SoundList);
+}
+
+TEST_F(MagazineList, AnEmptyMagazineWritesOnlyItsTrailerAndTheDialogFolder)
+{
+    Media.Images.DialogDir = "/home/user/Pictures";
+    Media.Images.SaveMagazine();
+    EXPECT_EQ(ReadList("Image/", "ImageMagazine.ini"), "LAST_DIR\r\n/home/user/Pictures\r\n");
+    ASSERT_TRUE(Media.Images.LoadMagazine());
+    EXPECT_TRUE(Media.Images.Entries.empty());
+    EXPECT_EQ(Media.Images.ListState(), lsComplete);
+}
+
+TEST_F(MagazineList, ReadsEntriesInSequenceAndDropsThoseWithoutAFileInTheFolder)
+{
+    struct TCase {
+        const char* What;
+        QByteArray Lines;
+        QStringList Names;
+        TListState State;
+        QStringList Messages;
+    };
+    const QByteArray walk = "Windows BMP Files\r\nwalk.bmp\r\nwalk\r\nTAnimDB\r\n1478\r\n40\r\n10\r\n8\r\n\r\n";
+    const QByteArray run = "Windows BMP Files\r\nrun.bmp\r\nrun\r\nTAnimDB\r\n1478\r\n40\r\n10\r\n8\r\n\r\n";
+    const QByteArray hop = "Windows BMP Files\r\nhop.bmp\r\nhop\r\nTAnimDB\r\n1478\r\n40\r\n10\r\n8\r\n\r\n";
+    const QByteArray end = "LAST_DIR\r\n\r\n";
+    Touch("Animation/walk.bmp");
+    Touch("Animation/hop.bmp");
+    Touch("Animation/secret.bmp");
+    for (const TCase& test : {
+             TCase{"missing file",
+                   "ItemDB 0\r\nx\r\n" + walk + "FALSE\r\n10\r\n10\r\n4\r\nItemDB 1\r\nx\r\n" + run +
+                       "FALSE\r\n10\r\n10\r\n4\r\nItemDB 2\r\nx\r\n" + hop + "TRUE\r\n10\r\n10\r\n4\r\n" + end,
+                   {"walk", "hop (removed)"},
+                   lsComplete,
+                   {}},
+             TCase{"older layout", "ItemDB 0\r\nx\r\n" + walk + "10\r\n10\r\n4\r\n" + end, {"walk"}, lsComplete, {}},
+             TCase{"gap",
+                   "ItemDB 0\r\nx\r\n" + walk + "FALSE\r\n10\r\n10\r\n4\r\nItemDB 2\r\nx\r\n" + hop +
+                       "FALSE\r\n10\r\n10\r\n4\r\n" + end,
+                   {"walk"},
+                   lsPartial,
+                   {}},
+             TCase{
+                 "no first entry", "ItemDB 1\r\nx\r\n" + walk + "FALSE\r\n10\r\n10\r\n4\r\n" + end, {}, lsPartial, {}},
+             TCase{"bad number",
+                   "ItemDB 0\r\nx\r\n" + walk + "FALSE\r\n10\r\nten\r\n4\r\n" + end,
+                   {},
+                   lsDamaged,
+                   {"Error: 'ten' is not a valid integer value"}},
+             TCase{"cut short",
+                   "ItemDB 0\r\nx\r\n" + walk + "FALSE\r\n10\r\n",
+                   {},
+                   lsDamaged,
+                   {"Error: Error reading file"}},
+             TCase{
+                 "names leaving the folder",
+                 "ItemDB 0\r\nx\r\nWindows BMP Files\r\n..\\..\\walk.bmp\r\nwalk\r\nTAnimDB\r\n1\r\n1\r\n1\r\n8\r\n\r\n"
+                 "FALSE\r\n1\r\n1\r\n1\r\nItemDB 1\r\nx\r\nWindows BMP Files\r\nsecret.bmp\r\n../secret\r\nTAnimDB\r\n"
+                 "1\r\n1\r\n1\r\n8\r\n\r\nFALSE\r\n1\r\n1\r\n1\r\n" +
+                     end,
+                 {"walk"},
+                 lsComplete,
+                 {}},
+         }) {
+        SCOPED_TRACE(test.What);
+        Messages.Shown.clear();
+        WriteList("Animation/", "AnimMagazine.ini", test.Lines);
+
+        EXPECT_EQ(Media.Anims.LoadMagazine(), test.State != lsDamaged);
+        EXPECT_EQ(Names(Media.Anims), test.Names);
+        EXPECT_EQ(Media.Anims.ListState(), test.State);
+        EXPECT_EQ(Messages.Shown, test.Messages);
+    }
+    EXPECT_EQ(Media.Anims.AnimAt(0).FileName, "walk.bmp");
+}
+
+TEST_F(MagazineList, APurgeDropsRemovedEntriesAndStrayFilesOnlyAfterACompleteRead)
+{
+    for (const char* file :
+         {"Image/sky.bmp", "Image/sky_flip.bmp", "Image/Apple.bmp", "Image/stray.BMP", "Image/notes.txt"})
+        Touch(file);
+    const QByteArray partial = ImageList.left(ImageList.indexOf("ItemDB 2"));
+    WriteList("Image/", "ImageMagazine.ini", partial);
+    ASSERT_TRUE(Media.Images.LoadMagazine());
+    EXPECT_FALSE(Media.Images.PurgeMagazine());
+    EXPECT_TRUE(QFile::exists(WorkDir + "Image/stray.BMP"));
+    EXPECT_TRUE(QFile::exists(WorkDir + "Image/sky_flip.bmp"));
+
+    WriteList("Image/", "ImageMagazine.ini", ImageList);
+    ASSERT_TRUE(Media.Images.LoadMagazine());
+    EXPECT_TRUE(Media.Images.PurgeMagazine());
+
+    EXPECT_EQ(Names(Media.Images), QStringList({"sky", "ItemDB 1"}));
+    for (const char* gone : {"Image/sky_flip.bmp", "Image/stray.BMP"})
+        EXPECT_FALSE(QFile::exists(WorkDir + gone)) << gone;
+    for (const char* kept : {"Image/sky.bmp", "Image/Apple.bmp", "Image/notes.txt", "Image/ImageMagazine.ini"})
+        EXPECT_TRUE(QFile::exists(WorkDir + kept)) << kept;
+    ASSERT_TRUE(Media.Images.LoadMagazine());
+    EXPECT_EQ(Names(Media.Images), QStringList({"sky", "ItemDB 1"}));
+}
+
+TEST_F(MagazineList, UsageCountsNeverGoBelowZeroAndBringRemovedEntriesBack)
+{
+    Touch("Image/sky.bmp");
+    Touch("Image/sky_flip.bmp");
+    WriteList("Image/", "ImageMagazine.ini", ImageList.left(ImageList.indexOf("ItemDB 2")) + "LAST_DIR\r\n\r\n");
+    ASSERT_TRUE(Media.Images.LoadMagazine());
+    TImageMagazine& images = Media.Images;
+
+    images.DecMediaUsage("SKY");
+    EXPECT_EQ(images.TimesUsed("sky"), 0);
+    images.IncMediaUsage("sky");
+    images.IncMediaUsage("Dummy"); // No entry: nothing to count.
+    EXPECT_EQ(images.TimesUsed("sky"), 1);
+    EXPECT_FALSE(images.RemoveItem("sky_flip")); // Its twin is in use.
+
+    images.DecMediaUsage("sky");
+    ASSERT_TRUE(images.RemoveItem("sky"));
+    EXPECT_EQ(Names(images), QStringList({"sky (removed)", "sky_flip (removed)"}));
+    images.DecMediaUsage("sky_flip");
+    EXPECT_EQ(Names(images), QStringList({"sky", "sky_flip"}));
+    EXPECT_EQ(images.TimesUsed("sky_flip"), 0);
+}
+
+TEST_F(MagazineList, TheNameHelpersKeepNamesInsideTheirFolder)
+{
+    EXPECT_EQ(ExtractNameNoExt("/a/b/a.b.bmp"), "a.b");
+    EXPECT_EQ(ExtractNameNoExt("C:\\x\\readme"), "readme");
+    EXPECT_EQ(MediaNameOf(".Sun: \"hot\" */?<>|;x"), "_Sun_ _hot_ _______x");
+    EXPECT_EQ(MediaNameOf(QString("a") + QChar(7) + "b/c\\d"), "a_b_c_d");
+    for (const char* unsafe : {"", ".", "..", "a/b", "a\\b", "C:x"})
+        EXPECT_FALSE(IsPlainFileName(unsafe)) << unsafe;
+    EXPECT_TRUE(IsPlainFileName("sky (2).bmp"));
+
+    auto b = std::make_unique<TImageDB>();
+    b->Name = "b";
+    auto a = std::make_unique<TImageDB>();
+    a->Name = "a";
+    EXPECT_EQ(Media.Images.InsertSorted(std::move(b)), 0);
+    EXPECT_EQ(Media.Images.InsertSorted(std::move(a)), 0);
+    EXPECT_EQ(Names(Media.Images), QStringList({"a", "b"}));
+}

@@ -1,0 +1,201 @@
+#include "foundation/InterfaceBitmaps.h"
+#include "foundation/LibraryItems.h"
+#include "foundation/Settings.h"
+#include "foundation/WorkFolder.h"
+#include "foundation/ui/MessageBoxes.h"
+#include "media/LibraryBrowser.h"
+#include "media/ui/FileChooser.h"
+#include "media/ui/MagazineWindows.h"
+#include "tests/support/Cards.h"
+#include "tests/support/Dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+/// Hands the library's pictures to the magazine, as the search window does on OK.
+struct TFakeBrowser final : TLibraryBrowser {
+    TFakeBrowser() { SetLibraryBrowser(this); }
+    ~TFakeBrowser() override { SetLibraryBrowser(nullptr); }
+
+    void Init(TSearchKind kind) override { Kind = kind; }
+    void DoInit() override { ++Prepared; }
+    TBrowserResult ShowLibraryBrowser() override
+    {
+        if (Send)
+            Send();
+        return brOk;
+    }
+    QString KindName() const override { return Kind == skAnimation ? "Animation" : "Image"; }
+
+    TSearchKind Kind = skImage;
+    int Prepared = 0;
+    std::function<void()> Send;
+};
+
+struct TChosenFiles final : TFileChooser {
+    TChosenFiles() { SetFileChooser(this); }
+    ~TChosenFiles() override { SetFileChooser(nullptr); }
+    QStringList ChooseFiles(QWidget*, const QString& folder, const QString&, int) override
+    {
+        Folders.append(folder);
+        return Files;
+    }
+    QStringList Files;
+    QStringList Folders;
+};
+
+class MagazineWindow : public TCardTest {
+protected:
+    MagazineWindow()
+    {
+        OpenResourceArchive(INSTALLATION_DIR "Data/Inter");
+        Settings::TransparentColor = clLime;
+        Settings::SearchEnabled = true;
+        Media.LoadMagazines();
+    }
+    ~MagazineWindow() override { QApplication::clipboard()->clear(); }
+
+    QString Picture(const QString& name, int width, int height, const QColor& color) const
+    {
+        return WriteFile("In/" + name, EncodeBmpAtDepth(SolidPicture(width, height, color), 24));
+    }
+
+    TBareCard Card;
+    TCardMagazines Media{Card};
+    TMagazineWindows Windows{Media};
+    TModalUser User;
+    TChosenFiles Chooser;
+};
+
+} // namespace
+
+TEST_F(MagazineWindow, PreviewsFitTheirBoxAndInsertFollowsTheChoiceRule)
+{
+    Media.Images.ImportFile(Picture("wide.bmp", 160, 40, Qt::red));
+    Media.Images.ImportFile(Picture("small.bmp", 50, 30, Qt::blue));
+    TImageMagazineForm& form = Windows.Images();
+    form.SingleChoice = true;
+    form.LastChosenName = "small";
+    User.Script = [&](QDialog&) {
+        EXPECT_EQ(form.preview->geometry(), QRect(261, 82, 50, 30));
+        EXPECT_THAT(form.info->text().toStdString(), testing::HasSubstr("Width: 50 pixels"));
+        form.SelectOnly(1);
+        EXPECT_EQ(form.preview->geometry(), QRect(246, 87, 80, 20));
+        form.ObjectListBox->selectAll();
+        EXPECT_TRUE(form.BtnOk->Dimmed());
+        EXPECT_TRUE(form.preview->pixmap().isNull());
+        form.SingleChoice = false;
+        form.ObjectListBox->clearSelection();
+        form.ObjectListBox->selectAll();
+        EXPECT_FALSE(form.BtnOk->Dimmed());
+        Click(form.BtnOk);
+    };
+
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.ChosenNames, QStringList({"small", "wide"}));
+
+    // A double click on the picture inserts it.
+    form.SingleChoice = true;
+    form.LastChosenName = "wide";
+    User.Script = [&](QDialog&) { QTest::mouseDClick(form.preview, Qt::LeftButton); };
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.ChosenNames, QStringList("wide"));
+}
+
+TEST_F(MagazineWindow, TheLibraryButtonIsDimmedUntilThereIsASearchWindowToOpen)
+{
+    SetLibraryBrowser(nullptr);
+    TImageMagazineForm& form = Windows.Images();
+    User.Script = [&](QDialog&) {
+        EXPECT_TRUE(form.BSearch->Dimmed());
+        EXPECT_EQ(form.BSearch->Caption(), "Library");
+    };
+    form.ShowModal();
+
+    TFakeBrowser browser;
+    WriteLibraryMedia();
+    Settings::SearchEnabled = true;
+    browser.Send = [&] {
+        TLibItemImage apple("Red apple", "deflib/image/apple/o1s1c1.bmp");
+        Media.Images.ImportFromSearch(apple);
+    };
+    User.Script = [&](QDialog&) {
+        EXPECT_FALSE(form.BSearch->Dimmed());
+        EXPECT_EQ(form.BSearch->Caption(), "Image Library");
+        Click(form.BSearch);
+        EXPECT_EQ(form.ObjectListBox->count(), 1);
+        EXPECT_THAT(form.info->text().toStdString(), testing::HasSubstr("Origin: Library"));
+    };
+    form.ShowModal();
+    EXPECT_EQ(browser.Prepared, 1);
+    EXPECT_EQ(Media.Images.FindImage("Red apple")->Origin, "LIB\\deflib/image/apple/o1s1c1.bmp");
+}
+
+TEST_F(MagazineWindow, ImportPasteFlipAndDeleteWorkFromTheButtonsAndHidingSavesTheLists)
+{
+    TImageMagazineForm& form = Windows.Images();
+    Chooser.Files = {Picture("sun.bmp", 30, 30, Qt::yellow), Picture("moon.bmp", 20, 20, Qt::gray)};
+    Media.Images.LastImportDir = Root + "In/";
+    Settings::ImageDir.clear();
+    User.Script = [&](QDialog&) {
+        Click(form.ImportBtn);
+        EXPECT_EQ(form.ObjectListBox->selectedItems().size(), 2);
+        QApplication::clipboard()->setImage(SolidPicture(8, 8, Qt::red));
+        form.UpdatePasteButton();
+        QTest::keyClick(form.ObjectListBox, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(form.ObjectListBox, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        form.SelectOnly(form.ObjectListBox->row(form.ObjectListBox->findItems("sun", Qt::MatchExactly).front()));
+        Click(form.FlipBtn);
+        form.SelectOnly(form.ObjectListBox->row(form.ObjectListBox->findItems("moon", Qt::MatchExactly).front()));
+        QTest::keyClick(form.ObjectListBox, Qt::Key_Delete);
+    };
+    form.ShowModal();
+
+    QStringList listed;
+    for (const auto& entry : Media.Images.Entries)
+        listed.append(entry->Name + (entry->Removed ? "-" : ""));
+    EXPECT_EQ(listed, QStringList({"Image(1)", "moon-", "sun", "sun_flip"}));
+    EXPECT_EQ(Chooser.Folders, QStringList(Root + "In/"));
+    EXPECT_EQ(Settings::ImageDir, Root + "In/");
+    TImageMagazine reread(Media.Images.MagazineFolder);
+    ASSERT_TRUE(reread.LoadMagazine());
+    EXPECT_EQ(reread.Entries.size(), 4u);
+}
+
+TEST_F(MagazineWindow, BothMagazinesWithEntriesForAPersonToLookAt)
+{
+    WriteLibraryMedia();
+    TLibItemImage apple("apple", "deflib/image/apple/o1s1c1.bmp");
+    TLibItemImage meadow("meadow", "deflib/bkd/meadowback.bmp");
+    TLibItemAnim bird("bird", "deflib/anim/bird/o1s1c1.bmp", 6);
+    Media.Images.ImportFromSearch(apple);
+    Media.Images.ImportFromSearch(meadow);
+    Media.Images.ImportFile(Picture("sunset.bmp", 40, 20, QColor(250, 120, 40)));
+    Media.Anims.ImportFromSearch(bird);
+    ASSERT_EQ(Media.Anims.FindAnim("bird")->FrameCount, 6);
+
+    TImageMagazineForm& images = Windows.Images();
+    images.SetImageMagazineKind("Image");
+    images.LastChosenName = "apple";
+    User.Script = [&](QDialog& dialog) {
+        EXPECT_EQ(images.windowTitle(), "Image Magazine");
+        SaveScreenshot(dialog.grab().toImage(), "image-magazine");
+    };
+    images.ShowModal();
+
+    TAnimMagazineForm& anims = Windows.Anims();
+    anims.LastChosenName = "bird";
+    User.Script = [&](QDialog& dialog) {
+        const QImage first = anims.preview->pixmap().toImage();
+        QTest::qWait(300);
+        EXPECT_NE(anims.preview->pixmap().toImage(), first) << "the preview plays the frames";
+        EXPECT_THAT(anims.info->text().toStdString(), testing::HasSubstr("Frames: 6"));
+        SaveScreenshot(dialog.grab().toImage(), "animation-magazine");
+        Click(anims.BtnOk);
+    };
+    EXPECT_EQ(anims.ShowModal(), mrOk);
+    EXPECT_EQ(anims.ChosenFrames, 6);
+    EXPECT_EQ(anims.ChosenFrameCounts, std::vector<int>{6});
+}

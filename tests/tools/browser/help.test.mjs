@@ -1,0 +1,76 @@
+// Opens the installed help file in headless Chromium, at the topics that F1 asks for. Needs playwright-core in the
+// folder that VORLANES_NODE_MODULES names (./test.sh installs it) and a Chromium on the PATH.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import { createRequire } from 'node:module';
+import { pathToFileURL } from 'node:url';
+
+const helpFile = process.env.VORLANES_HELP_FILE;
+const infobar = process.env.VORLANES_INFOBAR;
+const screenshots = process.env.VORLANES_SCREENSHOTS;
+
+function findChromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  return null;
+}
+
+describe('the help file in a browser', async () => {
+  const { chromium } = createRequire(path.resolve(process.env.VORLANES_NODE_MODULES ?? '.', 'x'))('playwright-core');
+  let browser;
+  let launchError;
+  try {
+    const executablePath = findChromium();
+    browser = executablePath && (await chromium.launch({ executablePath, args: ['--no-sandbox'] }));
+  } catch (error) {
+    launchError = error;
+  }
+  const skip = browser ? false : `Chromium cannot start here: ${launchError?.message.split('\n')[0] ?? 'not found'}`;
+  if (skip) console.log(skip);
+  after(async () => browser?.close());
+
+  const address = pathToFileURL(helpFile).href;
+  const hintIds = fs
+    .readFileSync(infobar, 'utf8')
+    .split(/\r?\n/)
+    .filter((line) => /^\d+;/.test(line))
+    .map((line) => line.split(';')[0]);
+
+  async function open(topic) {
+    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(topic ? `${address}#${topic}` : address);
+    await page.waitForLoadState('load');
+    return { page, errors };
+  }
+
+  test('every hint has its topic, and a topic opens scrolled to it', { skip }, async () => {
+    const { page, errors } = await open('3080');
+    assert.deepEqual(errors, []);
+    const missing = await page.evaluate((ids) => ids.filter((id) => !document.getElementById(id)), hintIds);
+    assert.deepEqual(missing, []);
+    const top = await page.evaluate(() => document.getElementById('3080').getBoundingClientRect().top);
+    assert.ok(top >= 0 && top < 100, `the topic is at ${top}`);
+    assert.ok((await page.evaluate(() => window.scrollY)) > 0);
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'help-topic.png') });
+  });
+
+  test('an unknown topic opens the contents', { skip }, async () => {
+    const { page, errors } = await open('99999');
+    assert.deepEqual(errors, []);
+    assert.equal(await page.evaluate(() => location.hash), '#contents');
+    const contents = await page.evaluate(() => document.getElementById('contents').getBoundingClientRect().top);
+    assert.ok(Math.abs(contents) < 5, `the contents are at ${contents}`);
+    const links = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('nav a')).filter((a) => !document.querySelector(a.getAttribute('href'))).length);
+    assert.equal(links, 0, 'every entry of the contents leads to its topic');
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'help-contents.png') });
+  });
+});
