@@ -167,8 +167,13 @@ public:
     void FileNew();
     void FileOpen();
     void OpenDroppedFile(const QString& name);
-    /// Opens a project named as the first of the program's arguments.
+    /// Opens a project named as the first of the program's arguments; without arguments, shows the start-up window
+    /// when the `ShowStartup` setting asks for it.
     void AutoOpen(const QStringList& arguments);
+
+    /// Shows the start-up window and begins a card as the user chooses there; with the `ShowStartup` setting New runs
+    /// this instead of NewProject, and so does a start without arguments.
+    std::function<void()> StartUp;
 
     std::unique_ptr<TProjectDialogs> ProjectDialogs = std::make_unique<TProjectDialogs>();
     std::unique_ptr<TMagazineLists> MagazineLists = std::make_unique<TMagazineLists>();
