@@ -285,10 +285,12 @@ TEST_F(MainWindow, ALibrarySoundComesInFromTheLibrariesMenuAndAPlaySoundActionPl
         auto& magazine = dynamic_cast<TSoundMagazineForm&>(dialog);
         EXPECT_TRUE(magazine.BtnOk->isVisible());
         clickRow(magazine.ObjectListBox, "Canary");
+        Click(magazine.Label1);
         Click(magazine.BtnOk);
     };
     action->Edit();
     EXPECT_EQ(action->SoundName, "Canary");
+    EXPECT_TRUE(Card().Dialogs->ChosenSoundLooped()); // for the next new play-sound action
     EXPECT_EQ(Card().Media.Sounds.TimesUsed("Canary"), 1);
 
     Sounds.Heard.clear();
