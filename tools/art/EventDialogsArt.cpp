@@ -1,7 +1,7 @@
 #include "tools/art/ArtKit.h"
 
-// The new-action, chooser and edit-events dialogs: long action buttons on quiet group plates, round choice buttons,
-// a speaker, and the arrows that step through event points and move an event in time. Every face has the size that
+// The new-action, chooser and edit-events dialogs: long action buttons on quiet group plates, round choice buttons
+// and the arrows that step through event points and move an event in time. Every face has the size that
 // the dialog's layout gives its button; all stand on the dialog body.
 
 namespace {
@@ -75,8 +75,7 @@ void AddTimeArrow(TArtSet& art, const QString& name, QSize size, bool right)
 
 const TArtArea Area([](TArtSet& art) {
     art.Add("StdWin\\ActionBg", PaintActionBackdrop());
-    // The long action buttons are the magazines' LongButton.
-    // The speaker of the sound choice is the sound magazine's picture.
+    // The long action buttons are the magazines' LongButton, the speaker the sound magazine's NewSoundIcon.
     art.Add("StdWin\\RadioOff", PaintRadio(false));
     art.Add("StdWin\\RadioOn", PaintRadio(true));
 
