@@ -115,6 +115,11 @@ bool TEditorDialogs::ChooseSound(QString& soundName)
     return true;
 }
 
+bool TEditorDialogs::ChosenSoundLooped() const
+{
+    return Magazines.Sounds().IsLooped();
+}
+
 bool TEditorDialogs::ChoosePathFile(bool forSaving, QString& file)
 {
     QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");

@@ -27,8 +27,8 @@ public:
     bool BrowseLibrary(int searchKind) override;
     /// A sound of the sound magazine; the one given is preselected.
     bool ChooseSound(QString& soundName) override;
-    /// "Insert as loop" of the sound magazine.
-    bool ChosenSoundLooped() const override { return Magazines.Sounds().IsLooped(); }
+    /// The sound magazine's "Insert as loop".
+    bool ChosenSoundLooped() const override;
     bool ChoosePathFile(bool forSaving, QString& file) override;
     bool EditURL(QString& url, QString& frame, bool& relative) override;
 

@@ -9,6 +9,30 @@ const QString Folder = "StdWin\\Sound\\";
 /// Behind the category lines.
 constexpr QColor CategoryPanel = Palette::BodyLight;
 
+/// A loudspeaker with two sound waves, centred in a box of that size.
+void PaintSpeaker(QPainter& painter, QSizeF size, const QColor& ink)
+{
+    painter.translate(size.width() / 2 - 12, size.height() / 2 - 10);
+    painter.fillPath(Polygon({{0, 7}, {6, 7}, {13, 1}, {13, 19}, {6, 13}, {0, 13}}), ink);
+    const QPen wave = RoundPen(ink, 2);
+    painter.strokePath(Polyline({{17, 6}, {19, 10}, {17, 14}}), wave);
+    QPainterPath outer;
+    outer.arcMoveTo(QRectF(12, -2, 14, 24), 60);
+    outer.arcTo(QRectF(12, -2, 14, 24), 60, -120);
+    painter.strokePath(outer, wave);
+}
+
+/// The speaker that plays the selected sound: an icon face, the same in every state.
+QImage PaintSpeakerIcon(QSize size)
+{
+    return PaintPicture(size, Palette::BodyTint, [&](QPainter& painter) {
+        const QRectF rect(QPointF(), size);
+        PaintBevel(painter, rect.adjusted(1, 1, -1, -1), Palette::Face);
+        PaintOutline(painter, rect, Palette::Body);
+        PaintSpeaker(painter, size, Palette::Ink);
+    });
+}
+
 /// Behind the speaker, the play and delete buttons and the info lines of the sound magazine, drawn at (204, 40).
 QImage PaintSoundMagazinePanel()
 {
@@ -77,7 +101,7 @@ void AddFaces(TArtSet& art, const QString& name, QSize size, const QColor& backg
 }
 
 const TArtArea Area([](TArtSet& art) {
-    // The speaker, "StdWin\\NewSoundIcon", is the event dialogs' picture.
+    art.Add("StdWin\\NewSoundIcon", PaintSpeakerIcon({65, 47}));
     art.Add("StdWin\\Magazine\\SoundMagBg", PaintSoundMagazinePanel());
     art.Add("StdWin\\Magazine\\LoopBg", PaintLoopStrip());
 
