@@ -62,6 +62,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(ProductName);
     TMessageBoxes messageBoxes;
     TSystemSoundPlayer soundPlayer;
+    soundPlayer.OnNoDevice = [] {
+        if (MainForm)
+            MainForm->ShowNotice("No audio output was found: sounds are not heard.");
+    };
     InitializeGlobals();
 
     try {

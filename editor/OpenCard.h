@@ -136,6 +136,16 @@ public:
     /// Direction 0 later, 1 earlier, 8 ends the shift and merges; false without a selected event.
     bool ShiftTimedEvent(int direction, int frames);
 
+    // The event dialogs for the selected item and the scene (EventCommands.cpp).
+
+    /// The new-action dialog for a click on the item; from the stage's pop-up menu it takes an undo entry.
+    void AddUserEvent(bool fromPopup);
+    void EditUserEvents(bool fromPopup);
+    /// At the edited frame: the new-action dialog for the event there, made when there is none, or the events dialog.
+    void EditTimedEvents(bool addNew, bool fromPopup);
+    /// Every timed event of the scene; the items' events are tidied afterwards.
+    void EditSceneTimedEvents();
+
     // Files (ProjectFiles.cpp).
 
     /// Makes a new untitled card in an emptied working folder.

@@ -10,12 +10,16 @@
 
 namespace {
 
-const QStringList SlotRectangles = {
-    "97,190,80,80",  "213,87,50,50",  "213,144,50,50", "213,201,50,50", "213,258,50,50", "213,315,50,50",
-    "281,111,40,40", "281,158,40,40", "281,205,40,40", "281,252,40,40", "281,299,40,40", "339,125,30,30",
-    "339,167,30,30", "339,209,30,30", "339,249,30,30", "339,293,30,30", "386,146,30,30", "386,188,30,30",
-    "386,230,30,30", "386,272,30,30", "432,167,30,30", "432,209,30,30", "432,251,30,30", "476,214,20,20",
-};
+/// A function, not a namespace-level list: the program-wide DataLibrary is made before this file's lists would be.
+QStringList SlotRectangles()
+{
+    return {
+        "97,190,80,80",  "213,87,50,50",  "213,144,50,50", "213,201,50,50", "213,258,50,50", "213,315,50,50",
+        "281,111,40,40", "281,158,40,40", "281,205,40,40", "281,252,40,40", "281,299,40,40", "339,125,30,30",
+        "339,167,30,30", "339,209,30,30", "339,249,30,30", "339,293,30,30", "386,146,30,30", "386,188,30,30",
+        "386,230,30,30", "386,272,30,30", "432,167,30,30", "432,209,30,30", "432,251,30,30", "476,214,20,20",
+    };
+}
 
 void SortIgnoringCase(QStringList& list)
 {
@@ -62,7 +66,7 @@ void Report(const QStringList& problems)
 
 } // namespace
 
-TDataLibrary::TDataLibrary() : ImagesCoordinates(SlotRectangles) {}
+TDataLibrary::TDataLibrary() : ImagesCoordinates(SlotRectangles()) {}
 
 void TDataLibrary::LoadSearchData(const QString& dataDir)
 {

@@ -219,4 +219,11 @@ TEST_F(SearchData, EveryFileIsReadAndEachOneMissingOrDamagedIsReported)
     EXPECT_EQ(library.ImagesCoordinates.size(), 24);
 }
 
+TEST(SearchSlots, TheProgramWideLibraryHasThemFromTheStart)
+{
+    // The search window lays out its slots from these; without them it shows no result.
+    ASSERT_EQ(DataLibrary.ImagesCoordinates.size(), 24);
+    EXPECT_EQ(DataLibrary.ImagesCoordinates.front(), "97,190,80,80");
+}
+
 } // namespace
