@@ -30,31 +30,6 @@ QImage PaintActionBackdrop()
     });
 }
 
-/// A speaker with two sound waves.
-void PaintSpeaker(QPainter& painter, const QColor& ink, QSizeF size)
-{
-    const QPointF centre(size.width() / 2 - 6, size.height() / 2);
-    painter.fillRect(QRectF(centre.x() - 10, centre.y() - 5, 7, 10), ink);
-    painter.fillPath(Polygon({{centre.x() - 4, centre.y() - 5},
-                              {centre.x() + 4, centre.y() - 12},
-                              {centre.x() + 4, centre.y() + 12},
-                              {centre.x() - 4, centre.y() + 5}}),
-                     ink);
-    for (const double radius : {8.0, 14.0})
-        painter.drawArc(QRectF(centre.x() + 4 - radius, centre.y() - radius, 2 * radius, 2 * radius), -50 * 16,
-                        100 * 16);
-}
-
-QImage PaintSpeakerIcon()
-{
-    const QSize size(65, 47);
-    return PaintPicture(size, Palette::Body, [&](QPainter& painter) {
-        PaintBevel(painter, QRectF(QPointF(), size).adjusted(1, 1, -1, -1), Palette::Face);
-        painter.setPen(RoundPen(Palette::Ink, 2));
-        PaintSpeaker(painter, Palette::Ink, size);
-    });
-}
-
 QImage PaintRadio(bool on)
 {
     return PaintPicture({20, 20}, Palette::Body, [&](QPainter& painter) {
@@ -100,8 +75,7 @@ void AddTimeArrow(TArtSet& art, const QString& name, QSize size, bool right)
 
 const TArtArea Area([](TArtSet& art) {
     art.Add("StdWin\\ActionBg", PaintActionBackdrop());
-    // The long action buttons are the magazines' LongButton.
-    art.Add("StdWin\\NewSoundIcon", PaintSpeakerIcon());
+    // The long action buttons are the magazines' LongButton, the speaker the sound magazine's NewSoundIcon.
     art.Add("StdWin\\RadioOff", PaintRadio(false));
     art.Add("StdWin\\RadioOn", PaintRadio(true));
 
