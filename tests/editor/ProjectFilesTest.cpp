@@ -426,6 +426,43 @@ TEST_F(ProjectFiles, OnlyAProjectNamedFirstOnTheCommandLineOrDroppedIsOpened)
     EXPECT_THAT(Messages.Shown, IsEmpty());
 }
 
+TEST_F(ProjectFiles, NewAndAStartWithoutArgumentsShowTheStartUpWindowOnlyWhenTheSettingAsks)
+{
+    int shown = 0;
+    Card.StartUp = [&] { ++shown; };
+    const struct {
+        bool ShowStartup;
+        std::function<void()> Begin;
+        int Shown;
+        QString Name; ///< After a card named "mine.tvk" was open.
+    } cases[] = {
+        {true, [&] { Card.FileNew(); }, 1, "mine.tvk"},
+        {false, [&] { Card.FileNew(); }, 0, "Untitled"},
+        {true, [&] { Card.AutoOpen({}); }, 1, "mine.tvk"},
+        {false, [&] { Card.AutoOpen({}); }, 0, "mine.tvk"},
+        {true, [&] { Card.AutoOpen({Projects + "x.txt"}); }, 0, "mine.tvk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Settings::ShowStartup = c.ShowStartup;
+        shown = 0;
+        Card.ProjectName = "mine.tvk";
+        c.Begin();
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(Card.ProjectName, c.Name);
+    }
+    // Unsaved changes are asked about before the window shows; keeping them shows nothing.
+    Settings::ShowStartup = true;
+    shown = 0;
+    Place(MakeImage());
+    Card.Modified = true;
+    Dialogs->Asked.clear();
+    Dialogs->ChangesAnswer = mrCancel;
+    Card.FileNew();
+    EXPECT_EQ(shown, 0);
+    EXPECT_THAT(Dialogs->Asked, ElementsAre("changes"));
+}
+
 TEST_F(ProjectFiles, TheDialogsStartInTheLastUsedFoldersAndCancellingChangesNothing)
 {
     Place(MakeImage());
