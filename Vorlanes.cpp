@@ -13,6 +13,7 @@
 #include "media/SoundLibrary.h"
 #include "media/ui/MainView.h"
 #include "platform/SystemSound.h"
+#include "wizard/ui/StartupUnit.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -43,6 +44,7 @@ std::unique_ptr<TMainForm> Start(std::unique_ptr<TLogoForm>& splash)
     splash->show();
     splash->repaint();
     auto mainForm = std::make_unique<TMainForm>();
+    mainForm->Card.StartUp = [&card = mainForm->Card] { TStartUp(card).Execute(); };
     LoadInfoBar(Settings::DataDir + "infobar.txt");
     // The search window is made when first asked for; its records load meanwhile.
     if (Settings::SearchEnabled)
@@ -60,6 +62,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(ProductName);
     TMessageBoxes messageBoxes;
     TSystemSoundPlayer soundPlayer;
+    soundPlayer.OnNoDevice = [] {
+        if (MainForm)
+            MainForm->ShowNotice("No audio output was found: sounds are not heard.");
+    };
     InitializeGlobals();
 
     try {

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Node.js runs the browser-side player's tests, Chromium its browser test; npm comes with some Node.js builds.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev sox sound-icons imagemagick nodejs chromium)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev sox imagemagick nodejs chromium)
 command -v npm >/dev/null || test_packages+=(npm)
 scripts/install-packages.sh "${test_packages[@]}"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \

@@ -34,6 +34,8 @@ public:
     virtual bool BrowseLibrary(int /*searchKind*/) { return false; }
     virtual bool ChooseColor(TColor& /*color*/) { return false; }
     virtual bool ChooseSound(QString& /*soundName*/) { return false; }
+    /// Whether the sound chosen last is to play as a loop.
+    virtual bool ChosenSoundLooped() const { return false; }
     virtual bool EditURL(QString& /*url*/, QString& /*frame*/, bool& /*relative*/) { return false; }
     /// Lets the user choose a path file to write or to read; `file` holds the name chosen.
     virtual bool ChoosePathFile(bool /*forSaving*/, QString& /*file*/) { return false; }
@@ -41,4 +43,9 @@ public:
     virtual bool AddActions(TTimeActions&) { return false; }
     /// Shows the item's timed events, starting at that one when there is one.
     virtual bool EditEvents(TItemBase&, TTimeActions*) { return false; }
+    /// Lets the user add actions to what a click on the item does.
+    virtual bool AddUserActions(TItemBase&) { return false; }
+    virtual bool EditUserEvents(TItemBase&) { return false; }
+    /// Shows every timed event of the current scene.
+    virtual bool EditSceneEvents() { return false; }
 };

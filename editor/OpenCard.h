@@ -136,6 +136,16 @@ public:
     /// Direction 0 later, 1 earlier, 8 ends the shift and merges; false without a selected event.
     bool ShiftTimedEvent(int direction, int frames);
 
+    // The event dialogs for the selected item and the scene (EventCommands.cpp).
+
+    /// The new-action dialog for a click on the item; from the stage's pop-up menu it takes an undo entry.
+    void AddUserEvent(bool fromPopup);
+    void EditUserEvents(bool fromPopup);
+    /// At the edited frame: the new-action dialog for the event there, made when there is none, or the events dialog.
+    void EditTimedEvents(bool addNew, bool fromPopup);
+    /// Every timed event of the scene; the items' events are tidied afterwards.
+    void EditSceneTimedEvents();
+
     // Files (ProjectFiles.cpp).
 
     /// Makes a new untitled card in an emptied working folder.
@@ -157,8 +167,13 @@ public:
     void FileNew();
     void FileOpen();
     void OpenDroppedFile(const QString& name);
-    /// Opens a project named as the first of the program's arguments.
+    /// Opens a project named as the first of the program's arguments; without arguments, shows the start-up window
+    /// when the `ShowStartup` setting asks for it.
     void AutoOpen(const QStringList& arguments);
+
+    /// Shows the start-up window and begins a card as the user chooses there; with the `ShowStartup` setting New runs
+    /// this instead of NewProject, and so does a start without arguments.
+    std::function<void()> StartUp;
 
     std::unique_ptr<TProjectDialogs> ProjectDialogs = std::make_unique<TProjectDialogs>();
     std::unique_ptr<TMagazineLists> MagazineLists = std::make_unique<TMagazineLists>();

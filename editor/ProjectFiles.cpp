@@ -236,7 +236,11 @@ bool TOpenCard::CanCloseCard()
 
 void TOpenCard::FileNew()
 {
-    if (IsEditing() && CanCloseCard())
+    if (!IsEditing() || !CanCloseCard())
+        return;
+    if (Settings::ShowStartup && StartUp)
+        StartUp();
+    else
         NewProject();
 }
 
@@ -259,9 +263,8 @@ void TOpenCard::OpenDroppedFile(const QString& name)
 void TOpenCard::AutoOpen(const QStringList& arguments)
 {
     if (arguments.isEmpty()) {
-        // The start-up window's place, until there is one.
-        if (Settings::ShowStartup)
-            NewProject();
+        if (Settings::ShowStartup && StartUp)
+            StartUp();
         return;
     }
     if (QString path = arguments.first(); IsProjectName(path))

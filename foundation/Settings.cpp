@@ -86,9 +86,17 @@ TRegistry LoadHive(TRegistry::TRoot root, const QString& path)
     return hive;
 }
 
+/// Of the installation whose settings were loaded last.
+QString MachineHiveFile;
+
+QString MachineHivePath(const QString& programDir)
+{
+    return WithTrailingSlash(programDir) + "machine.reg";
+}
+
 TRegistry LoadMachineHive(const QString& programDir)
 {
-    return LoadHive(TRegistry::LocalMachine, WithTrailingSlash(programDir) + "machine.reg");
+    return LoadHive(TRegistry::LocalMachine, MachineHivePath(programDir));
 }
 
 QString ReadApplicationDir(const TRegistry& machine, const QString& programDir)
@@ -156,7 +164,33 @@ void ReadLibraries(const TRegistry& machine)
     AddDefaultLibrary();
 }
 
+void ReadMachineSettings(const TRegistry& machine, const QString& programDir)
+{
+    MachineHiveFile = MachineHivePath(programDir);
+    ApplicationDir = ReadApplicationDir(machine, programDir);
+    ReadEditorSettings(machine);
+    InterfaceDir = ApplicationDir + "Inter/";
+    DataDir = MakeDirPath(ApplicationDir, ReadRegString(machine, Directory, "Data", "Data"));
+    HelpFile = helpFileName.isEmpty() ? QString() : DataDir + ToNativePath(helpFileName);
+    HtmlTemplate =
+        MatchPathCase(ApplicationDir + "data/" + ToNativePath(ReadRegString(machine, "JAVA", "HtmlTemplate")));
+    // Relative like the library folders, so that a copied installation finds its templates.
+    const QString wizardLibrary = ReadRegString(machine, Directory, "WizardLibrary");
+    WizardLibrary = wizardLibrary.isEmpty() ? wizardLibrary : MakeDirPath(ApplicationDir, wizardLibrary);
+    ReadSearchSettings(machine);
+}
+
 } // namespace
+
+void LoadMachineSettings(const QString& programDir)
+{
+    ReadMachineSettings(LoadMachineHive(programDir), programDir);
+}
+
+TRegistry LoadMachineHive()
+{
+    return LoadHive(TRegistry::LocalMachine, MachineHiveFile);
+}
 
 void LoadSettings(const QString& programDir)
 {
@@ -169,15 +203,7 @@ void LoadSettings(const QString& programDir)
     const TRegistry machine = LoadMachineHive(programDir);
     ApplicationDir = ReadApplicationDir(machine, programDir);
     CreateWorkFolder(WritableDirFor(ApplicationDir));
-
-    ReadEditorSettings(machine);
-    InterfaceDir = ApplicationDir + "Inter/";
-    DataDir = MakeDirPath(ApplicationDir, ReadRegString(machine, Directory, "Data", "Data"));
-    HelpFile = helpFileName.isEmpty() ? QString() : DataDir + ToNativePath(helpFileName);
-    HtmlTemplate =
-        MatchPathCase(ApplicationDir + "data/" + ToNativePath(ReadRegString(machine, "JAVA", "HtmlTemplate")));
-    WizardLibrary = ReadRegString(machine, Directory, "WizardLibrary");
-    ReadSearchSettings(machine);
+    ReadMachineSettings(machine, programDir);
     ReadLibraries(machine);
 
     SetDefaultPreferences();

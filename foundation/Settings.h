@@ -103,6 +103,10 @@ inline bool IsJapanese()
 
 /// Loads every setting, makes the working folder and fills the library list. `programDir` holds "machine.reg".
 void LoadSettings(const QString& programDir);
+/// Only the machine settings, for code that runs inside a program that has its own settings already.
+void LoadMachineSettings(const QString& programDir);
+/// The machine hive that the settings were loaded from, read anew.
+TRegistry LoadMachineHive();
 void SetDefaultPreferences();
 /// Throws EInOutError.
 void SavePreferences();

@@ -21,11 +21,6 @@ TReduceNotice* Notice = &DefaultNotice;
 /// Colours beyond which a picture loses some; the notice comes only then.
 constexpr int PaletteColors = 256;
 
-bool LiesIn(const QString& path, const QString& folder)
-{
-    return QDir::cleanPath(QDir(path).absolutePath()).startsWith(QDir::cleanPath(folder) + '/');
-}
-
 QString BoolText(bool value)
 {
     return value ? "TRUE" : "FALSE";

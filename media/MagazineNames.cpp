@@ -46,3 +46,8 @@ bool IsPlainFileName(const QString& name)
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&
            !name.contains(':');
 }
+
+bool LiesIn(const QString& path, const QString& folder)
+{
+    return QDir::cleanPath(QDir(path).absolutePath()).startsWith(QDir::cleanPath(folder) + '/');
+}

@@ -15,3 +15,5 @@ QStringList ListFolderFiles(const QString& folder, const QString& ext);
 QString MediaNameOf(const QString& text);
 /// Whether a name read from a list file stays inside the magazine folder when it is made a file name.
 bool IsPlainFileName(const QString& name);
+/// Whether the path names a file inside the folder (or one of its subfolders).
+bool LiesIn(const QString& path, const QString& folder);

@@ -36,6 +36,7 @@ TCardMagazines::TCardMagazines(TCardHost& card)
     Images.LastImportDir = Settings::ImageDir;
     Anims.LastImportDir = Settings::AnimDir;
     Sounds.LastImportDir = Settings::SoundDir;
+    ImportSounds = [this](const QStringList& files) { return Sounds.ImportFiles(files); };
 }
 
 TMagazine& TCardMagazines::Magazine(TMediaKind kind) const

@@ -38,8 +38,8 @@ public:
     /// Where File/Import Media's dialog opens.
     QString LastImportDir;
 
-    /// Imports sounds once the sound magazine can; gives the number added.
-    std::function<int(const QStringList&)> ImportSounds = [](const QStringList&) { return 0; };
+    /// Imports the sounds of File/Import Media; gives the number added.
+    std::function<int(const QStringList&)> ImportSounds;
 };
 
 /// "Items added: One image, 2 animations." or "No items added.".

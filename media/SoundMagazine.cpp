@@ -1,6 +1,17 @@
 #include "media/SoundMagazine.h"
 
+#include "media/Audio.h"
+#include "media/MagazineNames.h"
+
 #include "foundation/Errors.h"
+#include "foundation/LangStrings.h"
+#include "foundation/LibraryItems.h"
+#include "foundation/Messages.h"
+#include "foundation/WorkFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 QString LengthText(double seconds)
 {
@@ -40,4 +51,77 @@ void TSoundMagazine::WriteItem(QStringList& lines, const TBaseMediaDB& item) con
     lines << entry.Origin << entry.Format << entry.FileName << entry.Name << entry.TypeName
           << QString::number(entry.Size) << LengthText(entry.Length) << QString::number(entry.Rate)
           << QString::number(entry.Bits) << QString::number(entry.Channels) << (entry.Removed ? "TRUE" : "FALSE");
+}
+
+int TSoundMagazine::ImportFiles(const QStringList& files)
+{
+    int added = 0;
+    for (const QString& file : files)
+        added += ImportSoundFile(file) >= 0 ? 1 : 0;
+    return added;
+}
+
+int TSoundMagazine::ImportSoundFile(const QString& path)
+{
+    if (LiesIn(path, MagazineFolder))
+        return -1;
+    TAudio audio;
+    if (!TWaveTool().ReadWave(audio, path))
+        return -1;
+    QString base = MediaNameOf(ExtractNameNoExt(path));
+    if (base.isEmpty())
+        base = "Sound";
+    QString name = base;
+    if (const TBaseMediaDB* holder = Find(base); holder && holder->Removed)
+        Drop(base);
+    int number = 1;
+    while (Find(name))
+        name = base + '_' + QString::number(++number);
+    if (number >= 2 &&
+        ShowMessageForm("Confirm", LangStrings.GetTextFmt("Alert.RenameFile", base + ".wav", name + ".wav"),
+                        mbOK | mbCancel) != mrOk)
+        return -1;
+
+    const QString copy = MagazineFolder + name + ".wav";
+    QFile::remove(copy);
+    QFile source(path);
+    if (!source.copy(copy)) {
+        ShowError("Error.SndName", QFileInfo(path).fileName(), source.errorString());
+        return -1;
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return AddSoundEntry(path, name, audio);
+}
+
+int TSoundMagazine::AddSoundEntry(const QString& source, const QString& name, const TAudio& audio)
+{
+    auto entry = std::make_unique<TSoundDB>();
+    entry->Origin = source;
+    entry->Format = "WAVE";
+    entry->FileName = name + ".wav";
+    entry->Name = name;
+    entry->TypeName = "TSoundDB";
+    entry->Size = static_cast<qint32>(QFileInfo(MagazineFolder + entry->FileName).size());
+    entry->Length = audio.Duration;
+    entry->Rate = audio.Rate;
+    entry->Bits = audio.Bits;
+    entry->Channels = audio.Channels;
+    return InsertSorted(std::move(entry));
+}
+
+int TSoundMagazine::ImportFromSearch(TLibItemBase& item)
+{
+    // Named after the sound, so that the entry takes its name.
+    const QString temporary = WorkDir + MediaNameOf(item.Name) + ".WAV";
+    const auto removeTemporary = qScopeGuard([&] { QFile::remove(temporary); });
+    try {
+        if (!item.SaveToFile(temporary))
+            return -1;
+    } catch (const EInOutError& failure) {
+        ShowMessageForm("Error", QString::fromUtf8(failure.what()), mbOK);
+        return -1;
+    }
+    const int index = ImportSoundFile(temporary);
+    SetLibraryOrigin(index, item.Path);
+    return index;
 }

@@ -2,12 +2,13 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
 #include <QUrl>
 
-TSystemSoundPlayer::TSystemSoundPlayer()
+TSystemSoundPlayer::TSystemSoundPlayer(std::function<bool()> hasDevice) : HasDevice(std::move(hasDevice))
 {
     SetSoundPlayer(this);
 }
@@ -17,13 +18,34 @@ TSystemSoundPlayer::~TSystemSoundPlayer()
     SetSoundPlayer(nullptr);
 }
 
+bool TSystemSoundPlayer::DefaultDeviceExists()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+QString TSystemSoundPlayer::WaveFileOf(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path) ? path + ".wav" : path;
+}
+
+bool TSystemSoundPlayer::CanPlay()
+{
+    if (HasDevice())
+        return true;
+    if (!Told && OnNoDevice) {
+        Told = true;
+        OnNoDevice();
+    }
+    return false;
+}
+
 void TSystemSoundPlayer::PlayFile(const QString& path, bool loop)
 {
     StopAll();
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!CanPlay())
         return;
     Playing = std::make_unique<QSoundEffect>();
-    Playing->setSource(QUrl::fromLocalFile(path));
+    Playing->setSource(QUrl::fromLocalFile(WaveFileOf(path)));
     Playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);
     Playing->play();
 }
@@ -31,7 +53,7 @@ void TSystemSoundPlayer::PlayFile(const QString& path, bool loop)
 void TSystemSoundPlayer::PlayData(const QByteArray& wave, bool loop)
 {
     StopAll();
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!CanPlay())
         return;
     auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/VorlanesSoundXXXXXX.wav");
     if (!copy->open() || copy->write(wave) != wave.size() || !copy->flush())

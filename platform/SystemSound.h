@@ -2,6 +2,9 @@
 
 #include "platform/Sound.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class QSoundEffect;
@@ -11,14 +14,27 @@ class QTemporaryFile;
 /// The audio system is not touched before the first sound, which keeps it out of the program's start.
 class TSystemSoundPlayer final : public TSoundPlayer {
 public:
-    TSystemSoundPlayer();
+    /// `hasDevice` tells whether there is an audio output now.
+    explicit TSystemSoundPlayer(std::function<bool()> hasDevice = DefaultDeviceExists);
     ~TSystemSoundPlayer() override;
+
+    static bool DefaultDeviceExists();
+    /// The file a sound's name stands for: as given, else with ".wav" added, as the system's sound call finds it.
+    static QString WaveFileOf(const QString& path);
+
+    /// Told once per run, at the first sound that finds no audio output, so that the user knows why all is silent.
+    std::function<void()> OnNoDevice;
 
     void PlayFile(const QString& path, bool loop) override;
     void PlayData(const QByteArray& wave, bool loop) override;
     void StopAll() override;
 
 private:
+    /// False, and the user told once, without an audio output.
+    bool CanPlay();
+
+    std::function<bool()> HasDevice;
+    bool Told = false;
     std::unique_ptr<QSoundEffect> Playing;
     /// The sound effect plays only files; a sound from memory is played from a copy that lives as long as it plays.
     std::unique_ptr<QTemporaryFile> PlayingCopy;

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libgif-dev openclipart-svg
+    sound-icons alsa-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation fonts-ipafont-gothic
     "$@"

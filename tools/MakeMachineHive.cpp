@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "tools/Generator.h"
 #include "tools/LibraryFolders.h"
+#include "tools/templates/WizardTree.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ void WriteMachineHive(const QString& path)
     hive.WriteString(ProductKey + "DIRECTORY", "searchPreview", PreviewFolder);
     hive.WriteString(ProductKey + "DIRECTORY", "searchJava", GifFolder);
     hive.WriteString(ProductKey + "JAVA", "HtmlTemplate", "htmlTemp.htm");
+    // Every start shows the ways to begin; the wizard runs from its own library.
+    hive.WriteInteger(ProductKey + "EDITOR", "ShowStartup", 1);
+    hive.WriteInteger(ProductKey + "EDITOR", "WizardInDLL", 1);
+    hive.WriteString(ProductKey + "DIRECTORY", "WizardLibrary", "Templates");
+    WriteWizardKeys(hive);
     // The library search window's pace: hover delay, animation preview step, click separation, the fading of the
     // results and the depth of the history.
     for (const auto& [name, value] :

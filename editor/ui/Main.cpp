@@ -1,6 +1,7 @@
 #include "editor/ui/Main.h"
 
 #include "editor/ui/DialogCommands.h"
+#include "editor/ui/EditEventsUnit.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/CastStrip.h"
 #include "editor/ui/LogoUnit.h"
@@ -99,6 +100,7 @@ void TMainForm::BuildLayout()
 {
     MainMenu = new TMainMenu(Card, Playback, this);
     MainMenu->Bind("MenuFile_Import", [this] { Magazines.Plain().ImportMediaFiles(); });
+    MainMenu->Bind("MenuItem_seachSound", [this] { Magazines.ImportLibrarySounds(); });
     // The library first; what the user takes from it then waits in the magazine.
     MainMenu->Bind("MenuItem_seachImage", [this] {
         if (Card.IsEditing() && Card.Dialogs->BrowseLibrary(skImage))
@@ -115,6 +117,7 @@ void TMainForm::BuildLayout()
         }
     });
     setMenuBar(MainMenu);
+    BindEventCommands(*MainMenu, Card);
     MainMenu->Bind("MenuPath_CreatePath", [this] {
         if (Card.CanEditItem()) {
             Card.SelPart = spPathButton;
@@ -314,6 +317,12 @@ std::optional<QPoint> TMainForm::PointerOnStage() const
 void TMainForm::ShowFrame(int frame)
 {
     UpperToolPanel->ShowFrame(frame);
+}
+
+void TMainForm::ShowNotice(const QString& text)
+{
+    LastHintId = 0;
+    InfoText->setText(text);
 }
 
 void TMainForm::ShowHint(int id)

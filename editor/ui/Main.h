@@ -24,6 +24,9 @@ public:
     /// Stores the window's place, the preferences and the custom colours.
     ~TMainForm() override;
 
+    /// Puts a text on the info bar, also while the card plays.
+    void ShowNotice(const QString& text);
+
     /// Asked before the window closes and before anything replaces the card; false keeps the card.
     std::function<bool()> CanCloseCard = [] { return true; };
 

@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 #include "foundation/ui/FormTexts.h"
+#include "foundation/ui/Help.h"
 #include "media/ui/MainView.h"
 
 #include <QAbstractSpinBox>
@@ -474,6 +475,7 @@ void TMainMenu::BuildHelpMenu()
     AddEntries(menu, {{"MenuHelp_About", "&About..."},
                       {"VorlanesWebSite1", "Vorlanes Web Site..."},
                       {"MenuHelp_Topics", "Help Topics"}});
+    Bind("VorlanesWebSite1", OpenWebSitePage);
 }
 
 void TMainMenu::BuildPopupMenus()

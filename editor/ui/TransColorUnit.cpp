@@ -16,13 +16,7 @@ const QString DefaultEntry = QStringLiteral("Default (0,255,0)");
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(place);
-    label->adjustSize();
-    SetTextColor(label, LabelColor);
-    return label;
+    return AddTextLabel(parent, name, text, place, LabelColor);
 }
 
 QLineEdit* AddBox(QWidget* parent, const char* name, int left)

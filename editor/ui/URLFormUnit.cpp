@@ -13,13 +13,7 @@ const QString SelfFrame = QStringLiteral("_self");
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(place);
-    label->adjustSize();
-    SetTextColor(label, LabelColor);
-    return label;
+    return AddTextLabel(parent, name, text, place, LabelColor);
 }
 
 QLineEdit* AddEdit(QWidget* parent, const char* name, QRect place)

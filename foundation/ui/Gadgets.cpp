@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +13,17 @@ void SetTextColor(QWidget* control, TColor color)
     QPalette palette = control->palette();
     palette.setColor(control->foregroundRole(), ToQColor(color));
     control->setPalette(palette);
+}
+
+QLabel* AddTextLabel(QWidget* parent, const char* name, const QString& text, QPoint place, TColor color)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->move(place);
+    label->adjustSize();
+    SetTextColor(label, color);
+    return label;
 }
 
 TBmpButton::TBmpButton(QWidget* parent) : QWidget(parent)

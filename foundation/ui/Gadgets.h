@@ -8,7 +8,11 @@
 #include <array>
 #include <functional>
 
+class QLabel;
+
 void SetTextColor(QWidget* control, TColor color);
+/// A label of a dialog at its place, as wide as its plain text.
+QLabel* AddTextLabel(QWidget* parent, const char* name, const QString& text, QPoint place, TColor color);
 
 /// The program's picture button: one of four faces with an optional caption on it. It is a push button, one that stays
 /// down (`StayDown`), a toggle (`StayDown` and `ClickBackUp`) or a pop-up (`HideOnLeave`).

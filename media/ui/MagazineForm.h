@@ -54,9 +54,9 @@ protected:
     /// After the library window sent its choice to the magazine.
     virtual void UpdateLibraryButton();
 
-    void ImportBtnClick();
-    void RemoveBtnClick();
-    void BSearchClick();
+    virtual void ImportBtnClick();
+    virtual void RemoveBtnClick();
+    virtual void BSearchClick();
     /// The selected entries' names, top to bottom.
     QStringList SelectedNames() const;
     QString FocusedName() const;

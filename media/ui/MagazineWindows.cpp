@@ -1,5 +1,6 @@
 #include "media/ui/MagazineWindows.h"
 
+#include "foundation/Settings.h"
 #include "foundation/ui/MsgFormUnit.h"
 
 namespace {
@@ -93,4 +94,28 @@ TAnimMagazineForm& TMagazineWindows::Anims()
     if (!AnimForm)
         AnimForm = std::make_unique<TAnimMagazineForm>(Media);
     return *AnimForm;
+}
+
+TSoundMagazineForm& TMagazineWindows::Sounds()
+{
+    if (!SoundForm) {
+        SoundForm = std::make_unique<TSoundMagazineForm>(
+            Media, [this](const TLibItemsCont*& items) { return SoundLibrary.OpenSoundLibrary(items); });
+    }
+    return *SoundForm;
+}
+
+void TMagazineWindows::ImportLibrarySounds()
+{
+    if (!Settings::SearchEnabled)
+        return;
+    const TLibItemsCont* chosen = nullptr;
+    if (SoundLibrary.OpenSoundLibrary(chosen) != mrOk || !chosen)
+        return;
+    TSoundMagazineForm& magazine = Sounds();
+    magazine.LastChosenName.clear();
+    magazine.ImportFromSearch(*chosen);
+    magazine.BtnOk->hide();
+    magazine.ShowModal();
+    magazine.BtnOk->show();
 }

@@ -3,6 +3,8 @@
 #include "media/LibraryBrowser.h"
 #include "media/ui/AnimMagazineForm.h"
 #include "media/ui/MainView.h"
+#include "media/ui/SoundForm.h"
+#include "media/ui/SoundMagazineForm.h"
 
 #include <memory>
 
@@ -18,10 +20,15 @@ public:
     TMagazineForm& Plain();
     TImageMagazineForm& Images();
     TAnimMagazineForm& Anims();
+    TSoundMagazineForm& Sounds();
+    /// Libraries ▸ Sound: the sounds chosen in the sound library come into the sound magazine, which then shows
+    /// them without Insert.
+    void ImportLibrarySounds();
     /// The clipboard may hold something else now.
     void ProgramActivated();
 
     TCardMagazines& Media;
+    TSoundLibrary SoundLibrary;
 
     /// The library search window as the magazines and the editor's commands use it. The window is made when it is
     /// first shown, and prepared for its kind each time.
@@ -59,4 +66,5 @@ private:
     std::unique_ptr<TMagazineForm> PlainForm;
     std::unique_ptr<TImageMagazineForm> ImageForm;
     std::unique_ptr<TAnimMagazineForm> AnimForm;
+    std::unique_ptr<TSoundMagazineForm> SoundForm;
 };

@@ -48,8 +48,24 @@ struct TScriptedDialogs final : TCardDialogs {
     }
     bool EditEvents(TItemBase&, TTimeActions* event) override
     {
-        return Answer("event " + QString::number(event->Tick()));
+        return Answer(event ? "event " + QString::number(event->Tick()) : "events");
     }
+    bool ChooseSound(QString& name) override
+    {
+        name = Sound;
+        return Answer("sound");
+    }
+    bool ChosenSoundLooped() const override { return SoundLooped; }
+    bool EditURL(QString& url, QString& frame, bool& relative) override
+    {
+        url += "example.com";
+        frame = "_top";
+        relative = true;
+        return Answer("url");
+    }
+    bool AddUserActions(TItemBase&) override { return Answer("new user event"); }
+    bool EditUserEvents(TItemBase&) override { return Answer("user events"); }
+    bool EditSceneEvents() override { return Answer("scene events"); }
 
     bool Answer(const QString& dialog)
     {
@@ -59,6 +75,8 @@ struct TScriptedDialogs final : TCardDialogs {
 
     bool Accept = true;
     bool MediaEditor = true;
+    QString Sound = "beep.wav";
+    bool SoundLooped = false;
     std::vector<TChosenMedium> Media;
     QStringList Opened;
 };

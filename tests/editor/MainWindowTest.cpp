@@ -3,6 +3,7 @@
 #include "editor/ui/StageView.h"
 #include "foundation/DataLists.h"
 #include "foundation/Hints.h"
+#include "foundation/MediaLibrary.h"
 #include "foundation/Settings.h"
 #include "foundation/ui/Gadgets.h"
 #include "tests/support/Cards.h"
@@ -241,6 +242,64 @@ TEST_F(MainWindow, ClosingAsksTheHookAndAMaximizedWindowRemembersItsNormalPlace)
 
     Open();
     EXPECT_EQ(Form->geometry(), place);
+}
+
+TEST_F(MainWindow, ALibrarySoundComesInFromTheLibrariesMenuAndAPlaySoundActionPlaysIt)
+{
+    Settings::SearchEnabled = true;
+    Settings::searchLibrary = INSTALLATION_DIR "Library/Media/";
+    AddDefaultLibrary();
+    LoadMediaIndexes();
+    Settings::DataDir = INSTALLATION_DIR "Data/";
+    LoadSoundLibraryList();
+    Open();
+    TModalUser user;
+    const auto rows = [](const QListWidget* list) {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts.append(list->item(row)->text());
+        return texts;
+    };
+    const auto clickRow = [](QListWidget* list, const QString& text) {
+        ASSERT_FALSE(list->findItems(text, Qt::MatchExactly).isEmpty()) << text.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->findItems(text, Qt::MatchExactly).front()).center());
+    };
+    user.Script = [&](QDialog& dialog) {
+        if (auto* library = dynamic_cast<TSoundForm*>(&dialog)) {
+            EXPECT_EQ(rows(library->LBoxSounds), QStringList({"Canary", "Cockchafer", "Rubber cat"}));
+            clickRow(library->LBoxSounds, "Canary");
+            Click(library->BtnOk);
+            return;
+        }
+        auto& magazine = dynamic_cast<TSoundMagazineForm&>(dialog);
+        EXPECT_FALSE(magazine.BtnOk->isVisible());
+        EXPECT_EQ(rows(magazine.ObjectListBox), QStringList("Canary"));
+        Click(magazine.BtnCancel);
+    };
+    Find<QAction>("MenuItem_seachSound")->trigger();
+    ASSERT_TRUE(Card().Media.Sounds.FindSound("Canary"));
+
+    TActionPlaySound* action = Play(At(Place(MakeImage("box", {{20, 20}, {80, 20}, {140, 20}})), 1), {});
+    user.Script = [&](QDialog& dialog) {
+        auto& magazine = dynamic_cast<TSoundMagazineForm&>(dialog);
+        EXPECT_TRUE(magazine.BtnOk->isVisible());
+        clickRow(magazine.ObjectListBox, "Canary");
+        Click(magazine.Label1);
+        Click(magazine.BtnOk);
+    };
+    action->Edit();
+    EXPECT_EQ(action->SoundName, "Canary");
+    EXPECT_TRUE(Card().Dialogs->ChosenSoundLooped()); // for the next new play-sound action
+    EXPECT_EQ(Card().Media.Sounds.TimesUsed("Canary"), 1);
+
+    Sounds.Heard.clear();
+    Form->Playback.ScenePlay();
+    // The system's sound call finds "Canary" as Canary.wav.
+    EXPECT_TRUE(QFileInfo::exists(Card().Media.Sounds.MagazineFolder + "Canary.wav"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sounds.Heard.contains("play Canary"); }))
+        << Sounds.Heard.join(", ").toStdString();
+    Form->Playback.StopPlay();
 }
 
 } // namespace

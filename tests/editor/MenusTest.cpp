@@ -153,7 +153,7 @@ TEST_F(Menus, ChecksAndCaptionsShowTheSelectedItemsValues)
     EXPECT_EQ(CheckedIn("MenuItem_Speed"), "20");
     EXPECT_EQ(CheckedIn("MenuItem_Tempo"), "4");
     EXPECT_EQ(CheckedIn("MenuPath_PathType"), "&Stop At End");
-    EXPECT_EQ(StateOf("MenuEvents_EventPoint_AddTimedEvents"), "-"); // Until the events are bound.
+    EXPECT_EQ(StateOf("MenuEvents_EventPoint_AddTimedEvents"), "+");
     EXPECT_EQ(Menu().Entry("MenuEvents_EventPoint_AddTimedEvents")->text(), "New Timed Event...");
 
     TItemBase* text = SelectNew(Place(MakeText({"Hi"})));
@@ -374,9 +374,9 @@ TEST_F(StagePopups, TheSideButtonsOpenTheEventMenus)
 {
     BuildBanner();
     ClickStage(PointOf(spUserEventsButton));
-    EXPECT_EQ(ShownPopup("popup-user-events"), "PopupInteraction, Add Click Event (dimmed), Edit User Events (dimmed)");
+    EXPECT_EQ(ShownPopup("popup-user-events"), "PopupInteraction, Add Click Event, Edit User Events (dimmed)");
     ClickStage(PointOf(spTimedEventsButton));
-    EXPECT_EQ(ShownPopup("popup-timed-events"), "PopupEvent, New Timed Event (dimmed), Edit Events (dimmed)");
+    EXPECT_EQ(ShownPopup("popup-timed-events"), "PopupEvent, New Timed Event, Edit Events");
 }
 
 TEST_F(StagePopups, TheItemMenusEntriesRunTheirCommands)

@@ -55,7 +55,8 @@ private:
     QProcess Process;
 };
 
-/// Each test has an installation of its own, far from the build.
+/// Each test has an installation of its own, far from the build. Its start shows no start-up window, unless a test
+/// puts the shipped settings back.
 class Program : public TProgramTest {
 protected:
     Program()
@@ -64,9 +65,16 @@ protected:
         QProcess install;
         install.start(CMAKE_PROGRAM, {"--install", BUILD_DIR, "--prefix", Root});
         EXPECT_TRUE(install.waitForFinished(Patience) && install.exitCode() == 0);
+        ShippedHive = ReadFileBytes(Root + "machine.reg");
+        TRegistry machine(TRegistry::LocalMachine);
+        machine.LoadFromFile(Root + "machine.reg");
+        machine.WriteInteger(ProductKey + "EDITOR", "ShowStartup", 0);
+        EXPECT_TRUE(machine.SaveToFile(Root + "machine.reg"));
     }
 
     QStringList WorkFolders() const { return QDir(Root).entryList({"Tmp*"}, QDir::Dirs); }
+
+    QByteArray ShippedHive;
 };
 
 TEST_F(Program, ARunEndsWithItsPreferencesSavedAndItsWorkingFolderGone)
@@ -175,6 +183,24 @@ TEST_F(Program, AProjectNamedFirstOnTheCommandLineIsOpenedAtOnce)
         EXPECT_EQ(program.NextWindow(c.Shown.isEmpty() ? 1500 : Patience), c.Shown);
         EXPECT_EQ(program.Quit(), 0);
     }
+}
+
+TEST_F(Program, TheShippedSettingsShowTheStartUpWindowOnAStartWithoutAProject)
+{
+    WriteFileBytes(Root + "machine.reg", ShippedHive);
+    const QString startup = "Start up Window: Select work mode:Make your own VorlaneStart from ScratchVorlane "
+                            "WizardTemplate ListMy VorlanesVorlanes Web Updates";
+    {
+        TInstance program(Root);
+        ASSERT_EQ(program.NextWindow(), NewCardCaption);
+        EXPECT_EQ(program.NextWindow(), startup);
+        EXPECT_EQ(program.Quit(), 0);
+    }
+    TInstance program(Root, {Root + "Templates/BigSale.tvk"});
+    ASSERT_EQ(program.NextWindow(), NewCardCaption);
+    EXPECT_EQ(program.NextWindow(), "Loading BigSale.tvk:");
+    EXPECT_EQ(program.NextWindow(1500), "");
+    EXPECT_EQ(program.Quit(), 0);
 }
 
 } // namespace

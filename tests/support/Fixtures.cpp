@@ -128,6 +128,27 @@ QImage SolidPicture(int width, int height, const QColor& color)
     return NewBitmap(width, height, FromQColor(color));
 }
 
+QByteArray PcmWave(int channels, int bits, int rate, int frames)
+{
+    QByteArray samples;
+    for (int i = 0; i < frames * channels; ++i) {
+        const int value = bits == 8 ? i % 256 : (i * 97) % 65536 - 32768;
+        for (int byte = 0; byte < bits / 8; ++byte)
+            samples += static_cast<char>((value >> (8 * byte)) & 0xFF);
+    }
+    const auto little = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const int align = channels * bits / 8;
+    const QByteArray format = little(1, 2) + little(channels, 2) + little(rate, 4) + little(rate * align, 4) +
+                              little(align, 2) + little(bits, 2);
+    const QByteArray chunks = "fmt " + little(format.size(), 4) + format + "data" + little(samples.size(), 4) + samples;
+    return "RIFF" + little(chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
 void SaveScreenshot(const QImage& picture, const QString& name)
 {
     const QString folder = qEnvironmentVariable("VORLANES_SCREENSHOTS");

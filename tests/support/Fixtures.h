@@ -76,6 +76,8 @@ private:
 };
 
 QImage SolidPicture(int width, int height, const QColor& color);
+/// A PCM WAV file of that many frames of a rising ramp.
+QByteArray PcmWave(int channels, int bits, int rate, int frames);
 
 /// Keeps the picture as <name>.png when VORLANES_SCREENSHOTS names a folder, for a person to look at.
 void SaveScreenshot(const QImage& picture, const QString& name);

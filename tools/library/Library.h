@@ -49,9 +49,13 @@ struct TSearchRecord {
     QStringList Keywords;
 };
 
+/// A sound of the library with what "sound.txt" tells of it.
 struct TSound {
-    QString Name;
+    QString Name; ///< In the archive, without extension.
     QByteArray Wav;
+    QString Title;
+    QString Kind; ///< "VOICE", "MUSIC" or "EFFECTS".
+    QString Category;
 };
 
 std::vector<TFigure> PaintImages();
@@ -60,7 +64,9 @@ std::vector<TFigure> PaintAnimations();
 TNamedPictures PaintBackgrounds();
 /// The default cursor, "00", comes first.
 TNamedPictures PaintCursors();
-std::vector<TSound> SynthesizeSounds();
+/// Recordings from the system's sound packages, and a few synthesised sounds. Throws std::runtime_error when a
+/// recording is missing.
+std::vector<TSound> LibrarySounds();
 /// What the search knows of the painted pictures.
 std::vector<TSearchRecord> DescribePaintedImages();
 std::vector<TSearchRecord> DescribePaintedAnimations();

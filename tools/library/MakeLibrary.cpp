@@ -96,12 +96,19 @@ std::vector<T> Joined(std::vector<T> first, const std::vector<T>& second)
     return first;
 }
 
+/// The sound archive and "sound.txt", which sorts its sounds into kinds and categories for the sound library.
 void WriteSounds(const QString& installation)
 {
     TArchiveBuilder archive;
-    for (const auto& [name, wav] : SynthesizeSounds())
-        archive.Add(name + ".wav", wav);
+    QStringList list;
+    for (const TSound& sound : LibrarySounds()) {
+        archive.Add(sound.Name + ".wav", sound.Wav);
+        list.append(QStringList{"deflib/sound/" + sound.Name, sound.Title, sound.Kind, sound.Category,
+                                QString::number(list.size() + 1)}
+                        .join('\t'));
+    }
     archive.Pack(installation + MediaFolder + "sound");
+    WriteTextLines(installation + "Data/sound.txt", list);
 }
 
 void WriteCursors(const QString& installation)

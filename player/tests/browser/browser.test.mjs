@@ -1,28 +1,18 @@
 // Plays exported pages in headless Chromium over a local HTTP server. Needs playwright-core in the folder that
 // VORLANES_NODE_MODULES names (./test.sh installs it) and a Chromium on the PATH.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
 import { solidGif, writeExport } from '../fixtures.mjs';
+import { launchChromium } from './chromium.mjs';
 
 const classesDir = process.env.VORLANES_CLASSES ?? path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'Classes');
 const screenshots = process.env.VORLANES_SCREENSHOTS;
-
-function findChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  return null;
-}
 
 function serve(folder) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.gif': 'image/gif', '.au': 'audio/basic' };
@@ -71,22 +61,7 @@ const media = {
 };
 
 describe('the player in a browser', async () => {
-  const executablePath = findChromium();
-  let chromium;
-  try {
-    chromium = createRequire(path.resolve(process.env.VORLANES_NODE_MODULES ?? '.', 'x'))('playwright-core').chromium;
-  } catch (error) {
-    throw new Error(`playwright-core is missing (run ./test.sh, which installs it): ${error.message}`);
-  }
-  let browser;
-  let launchError;
-  try {
-    browser = executablePath && (await chromium.launch({ executablePath, args: ['--no-sandbox'] }));
-  } catch (error) {
-    launchError = error;
-  }
-  const skip = browser ? false : `Chromium cannot start here: ${launchError?.message.split('\n')[0] ?? 'not found'}`;
-  if (skip) console.log(skip);
+  const { browser, skip } = await launchChromium();
 
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlanes-page-'));
   writeExport(folder, card, media, { width: 200, height: 100, classesDir });

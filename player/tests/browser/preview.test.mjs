@@ -2,38 +2,20 @@
 // the address's fragment, and a snapshot GIF of the editor's stage. Needs the folder that the preview_reference test
 // fills (VORLANES_PREVIEW_REFERENCE), playwright-core in VORLANES_NODE_MODULES and a Chromium on the PATH.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
+
+import { launchChromium } from './chromium.mjs';
 
 const reference = process.env.VORLANES_PREVIEW_REFERENCE;
 const screenshots = process.env.VORLANES_SCREENSHOTS;
 
-function findChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  return null;
-}
-
 describe('the preview page in a browser', async () => {
-  const executablePath = findChromium();
-  const { chromium } = createRequire(path.resolve(process.env.VORLANES_NODE_MODULES ?? '.', 'x'))('playwright-core');
-  let browser;
-  let launchError;
-  try {
-    // Pages from disk may then read each other's pixels, as the test needs to.
-    browser = executablePath && (await chromium.launch({ executablePath, args: ['--no-sandbox', '--allow-file-access-from-files'] }));
-  } catch (error) {
-    launchError = error;
-  }
-  const skip = !reference ? 'no preview reference' : browser ? false : `Chromium cannot start here: ${launchError?.message.split('\n')[0] ?? 'not found'}`;
-  if (skip) console.log(skip);
+  // Pages from disk may then read each other's pixels, as the test needs to.
+  const launched = reference ? await launchChromium(['--allow-file-access-from-files']) : { browser: null, skip: 'no preview reference' };
+  const { browser, skip } = launched;
   after(async () => browser?.close());
 
   test('plays the previewed card with the box where the editor has it', { skip }, async () => {

@@ -1,38 +1,19 @@
 // Opens the installed help file in headless Chromium, at the topics that F1 asks for. Needs playwright-core in the
 // folder that VORLANES_NODE_MODULES names (./test.sh installs it) and a Chromium on the PATH.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
+
+import { launchChromium } from '../../../player/tests/browser/chromium.mjs';
 
 const helpFile = process.env.VORLANES_HELP_FILE;
 const infobar = process.env.VORLANES_INFOBAR;
 const screenshots = process.env.VORLANES_SCREENSHOTS;
 
-function findChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  return null;
-}
-
 describe('the help file in a browser', async () => {
-  const { chromium } = createRequire(path.resolve(process.env.VORLANES_NODE_MODULES ?? '.', 'x'))('playwright-core');
-  let browser;
-  let launchError;
-  try {
-    const executablePath = findChromium();
-    browser = executablePath && (await chromium.launch({ executablePath, args: ['--no-sandbox'] }));
-  } catch (error) {
-    launchError = error;
-  }
-  const skip = browser ? false : `Chromium cannot start here: ${launchError?.message.split('\n')[0] ?? 'not found'}`;
-  if (skip) console.log(skip);
+  const { browser, skip } = await launchChromium();
   after(async () => browser?.close());
 
   const address = pathToFileURL(helpFile).href;

@@ -1,0 +1,134 @@
+#include "document/PlayLoop.h"
+#include "editor/CardFile.h"
+#include "editor/Export.h"
+#include "foundation/Files.h"
+#include "foundation/ProjectPackage.h"
+#include "foundation/WorkFolder.h"
+#include "platform/Registry.h"
+#include "tests/support/Cards.h"
+#include "wizard/WizardData.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <set>
+
+namespace {
+
+/// The wizard that the installation ships, with its questions, categories and templates.
+class ShippedWizard : public TDocumentTest {
+protected:
+    ShippedWizard()
+    {
+        Machine.LoadFromFile(INSTALLATION_DIR "machine.reg");
+        Settings::ApplicationDir = INSTALLATION_DIR;
+        Settings::HtmlTemplate = INSTALLATION_DIR "Data/htmlTemp.htm";
+        Settings::WizardLibrary = INSTALLATION_DIR "Templates/";
+    }
+
+    /// Follows every answer of the question, depth first; gives the number of answers that end the questions.
+    int Walk(TWizardProcess& process, TWizardQuestion& question, const QString& trail)
+    {
+        EXPECT_FALSE(question.GetTitle().isEmpty()) << trail.toStdString();
+        EXPECT_LE(question.Answers.size(), 4) << trail.toStdString(); // The page has room for four.
+        int ends = 0;
+        for (const auto& answer : question.Answers) {
+            const QString here = trail + " > " + answer->GetTitle();
+            SCOPED_TRACE(here.toStdString());
+            EXPECT_FALSE(answer->GetInfo().isEmpty());
+            const QStringList next = answer->Reader.GetKeyNames();
+            EXPECT_EQ(next.size(), 1);
+            process.Candidates.clear();
+            std::unique_ptr<TWizardQuestion> followed = process.FollowAnswer(*answer);
+            if (followed) {
+                ends += Walk(process, *followed, here);
+                continue;
+            }
+            EXPECT_EQ(next.first(), "C");
+            EXPECT_FALSE(process.Candidates.empty());
+            for (const TWizardTemplate* offered : process.Candidates)
+                Offered.insert(offered->Name);
+            ++ends;
+        }
+        return ends;
+    }
+
+    TRegistry Machine{TRegistry::LocalMachine};
+    std::set<QString> Offered;
+};
+
+TEST_F(ShippedWizard, EveryAnswerLeadsToAQuestionOrToCategoriesOfExistingTemplates)
+{
+    EXPECT_TRUE(ReadRegBool(Machine, "EDITOR", "ShowStartup", false));
+    EXPECT_EQ(ReadRegString(Machine, "DIRECTORY", "WizardLibrary"), "Templates");
+    TWizardProcess process(Machine, INSTALLATION_DIR "Data/Templates.txt");
+    ASSERT_GE(process.Templates.size(), 12);
+    TWizardQuestion* root = process.NextQuestion(nullptr);
+    EXPECT_GE(Walk(process, *root, "Q"), 4);
+
+    // Every category names templates that exist, and every template is offered by some answer.
+    for (const QString& category : Machine.GetKeyNames(WizardKey + "C")) {
+        for (const QString& name : Machine.GetValueNames(WizardKey + "C\\" + category))
+            EXPECT_TRUE(process.FindTemplate(name)) << name.toStdString();
+    }
+    std::set<QString> all;
+    for (const auto& described : process.Templates) {
+        all.insert(described->Name);
+        EXPECT_FALSE(described->Description.isEmpty());
+        EXPECT_TRUE(IsProjectPackage(Settings::WizardLibrary + described->ProjectFile))
+            << described->Name.toStdString();
+        EXPECT_EQ(QImage(Settings::WizardLibrary + described->PictureFile).size(), QSize(468, 60));
+    }
+    EXPECT_EQ(Offered, all);
+}
+
+TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
+{
+    TWizardProcess process(Machine, INSTALLATION_DIR "Data/Templates.txt");
+    std::set<QString> sizes;
+    int scenesReached = 0;
+    int sounds = 0;
+    for (const auto& described : process.Templates) {
+        SCOPED_TRACE(described->Name.toStdString());
+        ResetWorkFolder();
+        ASSERT_TRUE(UnpackFolder(Settings::WizardLibrary + described->ProjectFile, WorkDir));
+        ReadCardFile(Card, WorkDir + CardFileName);
+        sizes.insert(QString("%1x%2").arg(Card.GetStageWidth()).arg(Card.GetStageHeight()));
+
+        // Play, with a click on each clickable item now and then.
+        TPlayLoop play(Card);
+        play.Start();
+        std::set<int> scenes = {Card.CurSceneIndex()};
+        for (int tick = 0; tick < 500; ++tick) {
+            if (tick % 50 == 25) {
+                for (const TItemBase* item : Card.CurItems()) {
+                    if (item->Visible && !item->GetUserEvents().IsEmpty()) {
+                        play.Click(item->Position);
+                        break;
+                    }
+                }
+            }
+            play.Tick();
+            scenes.insert(Card.CurSceneIndex());
+        }
+        play.Stop();
+        EXPECT_EQ(scenes.size(), Card.Scenes.Count()) << "every scene is reached";
+        scenesReached += static_cast<int>(scenes.size());
+        sounds += static_cast<int>(Sounds.Heard.size());
+        Sounds.Heard.clear();
+
+        TExport exporter(Card);
+        exporter.MeasureSpace = [](const QString&) { return qint64{1} << 40; };
+        const QString base = Sandbox.filePath("web/" + QFileInfo(described->ProjectFile).completeBaseName() + ".html");
+        ASSERT_TRUE(exporter.ExportProject(base));
+        EXPECT_THAT(exporter.Failures, testing::IsEmpty());
+        EXPECT_TRUE(QFileInfo::exists(CalcFileForExport(base).Folder + QFileInfo(base).fileName()));
+    }
+    EXPECT_THAT(Messages.Shown, testing::IsEmpty());
+    EXPECT_GT(scenesReached, static_cast<int>(process.Templates.size()));
+    EXPECT_GT(sounds, 0);
+    for (const char* common : {"468x60", "728x90", "300x250", "160x600"})
+        EXPECT_TRUE(sizes.contains(common)) << common;
+}
+
+} // namespace

@@ -1,0 +1,412 @@
+#include "editor/OpenCard.h"
+#include "foundation/Files.h"
+#include "foundation/ProjectPackage.h"
+#include "foundation/WorkFolder.h"
+#include "platform/Registry.h"
+#include "tests/support/Cards.h"
+#include "tests/support/Dialogs.h"
+#include "wizard/ui/ExternalWizard.h"
+#include "wizard/ui/StartupUnit.h"
+#include "wizard/ui/WizardPages.h"
+
+#include <QDesktopServices>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using TStep = std::function<void(QDialog&)>;
+
+/// Notes the pages that the browser is asked to open.
+class TBrowser final : public QObject {
+    Q_OBJECT
+
+public:
+    TBrowser() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~TBrowser() override { QDesktopServices::unsetUrlHandler("file"); }
+
+    QStringList Opened;
+
+public slots:
+    void Open(const QUrl& url) { Opened.append(url.toLocalFile()); }
+};
+
+class TOpenDialog final : public TProjectDialogs {
+public:
+    std::optional<QString> ChooseProjectToOpen(const QString& folder, const QString&) override
+    {
+        Folders.append(folder);
+        return Chosen;
+    }
+
+    std::optional<QString> Chosen;
+    QStringList Folders;
+};
+
+/// The installation's wizard and templates, and an open card that the ways to begin replace.
+class WizardWindows : public TCardTest {
+protected:
+    WizardWindows()
+    {
+        WriteFileBytes(Root + "machine.reg", ReadFileBytes(INSTALLATION_DIR "machine.reg"));
+        WriteFileBytes(Root + "Data/Templates.txt", ReadFileBytes(INSTALLATION_DIR "Data/Templates.txt"));
+        Settings::ApplicationDir = Root;
+        Settings::WizardLibrary = INSTALLATION_DIR "Templates/";
+        Settings::ShowStartup = true;
+        Settings::WizardInDLL = false;
+        Card.ClearCard();
+        Card.StartUp = [this] { TStartUp(Card).Execute(); };
+        auto dialogs = std::make_unique<TOpenDialog>();
+        OpenDialog = dialogs.get();
+        Card.ProjectDialogs = std::move(dialogs);
+        Place(MakeImage());
+        Card.ProjectName = "mine.tvk";
+        Card.ProjectFile = Root + "mine.tvk";
+        User.Script = [this](QDialog& dialog) {
+            ASSERT_FALSE(Steps.empty()) << dialog.objectName().toStdString() << " was not expected";
+            const TStep step = std::move(Steps.front());
+            Steps.pop_front();
+            ShownDialogs.append(dialog.objectName());
+            step(dialog);
+        };
+    }
+
+    template <class TControl = QWidget>
+    static TControl* Child(const QDialog& dialog, const QString& name)
+    {
+        auto* control = dialog.findChild<TControl*>(name);
+        EXPECT_TRUE(control) << name.toStdString();
+        return control;
+    }
+
+    static void ClickOn(const QDialog& dialog, const QString& name) { Click(Child(dialog, name)); }
+
+    /// The step that keeps a picture of the page and clicks one of its controls.
+    static TStep Press(const QString& name, const QString& screenshot = {})
+    {
+        return [=](QDialog& dialog) {
+            if (!screenshot.isEmpty())
+                SaveScreenshot(dialog.grab().toImage(), screenshot);
+            ClickOn(dialog, name);
+        };
+    }
+
+    static TStep Then(TStep first, TStep second)
+    {
+        return [=](QDialog& dialog) {
+            first(dialog);
+            second(dialog);
+        };
+    }
+
+    /// Picks the answer on the question page by clicking its label.
+    static TStep Answer(const QString& title)
+    {
+        return [=](QDialog& dialog) {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->text() == title && label->isVisible())
+                    return Click(label);
+            }
+            ADD_FAILURE() << "no answer " << title.toStdString();
+        };
+    }
+
+    static QStringList ListEntries(const QDialog& dialog)
+    {
+        QStringList entries;
+        const auto* picker = Child<QListWidget>(dialog, "Picker");
+        for (int row = 0; row < picker->count(); ++row)
+            entries.append(picker->item(row)->text());
+        return entries;
+    }
+
+    QStringList SceneNames() const
+    {
+        QStringList names;
+        for (const auto& scene : Card.Scenes)
+            names.append(scene->Name);
+        return names;
+    }
+
+    TCardView View;
+    TOpenCard Card{View};
+    TModalUser User;
+    TOpenDialog* OpenDialog = nullptr;
+    std::deque<TStep> Steps;
+    QStringList ShownDialogs;
+};
+
+TEST_F(WizardWindows, TheStartUpWindowOpensOnTheFirstChoiceAndItsLabelsChooseAsItsButtonsDo)
+{
+    const auto chosen = [](int mode, const QString& tip) {
+        return [=](QDialog& dialog) {
+            auto& form = static_cast<TStartupForm&>(dialog);
+            EXPECT_EQ(form.SelectedMode, mode);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(form.Buttons[i]->Pressed(), i + 1 == mode) << i;
+            EXPECT_EQ(form.TipMemo->text(), tip);
+            EXPECT_GT(form.TipMemo->height(), 0);
+        };
+    };
+    Steps = {
+        Then(
+            chosen(1, "Make your own Vorlane"),
+            Then(Press("LabelTemplates", "StartupForm"),
+                 Then(chosen(3, "Browse Template list"),
+                      Then(Press("BtnOwn"), Then(chosen(4, "Open an existing Vorlanes file"),
+                                                 [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }))))),
+        Then(chosen(1, "Make your own Vorlane"), Press("BtnCancel")),
+    };
+    Card.FileNew();
+    Card.FileNew();
+
+    EXPECT_THAT(Steps, IsEmpty());
+    EXPECT_EQ(Card.ProjectName, "mine.tvk");
+    EXPECT_EQ(Card.GetItemCount(), 1);
+    EXPECT_THAT(OpenDialog->Folders, IsEmpty());
+}
+
+TEST_F(WizardWindows, TipsComeFromTheDataFolderWhenItHasThem)
+{
+    WriteFile("Data/StartupTips.txt", "Begin anew\r\nAsk me\r\n");
+    TStartupForm form;
+    const auto tipOf = [&](int mode) {
+        form.ShowTip(mode);
+        return form.TipMemo->text();
+    };
+    EXPECT_EQ(tipOf(2), "Ask me");
+    EXPECT_EQ(tipOf(3), "");
+    EXPECT_FALSE(form.TipMemo->isVisible());
+}
+
+TEST_F(WizardWindows, EachWayToBeginDoesWhatItsChoiceSays)
+{
+    const QString openDir = Settings::CardOpenDir;
+    const QString own = Root + "own.tvk";
+    ASSERT_TRUE(QFile::copy(Settings::WizardLibrary + "FishTank.tvk", own));
+    OpenDialog->Chosen = own;
+    TBrowser browser;
+
+    const struct {
+        const char* Choice;
+        std::deque<TStep> Pages;
+        QString Name;
+        QString File;
+        QStringList Scenes;
+    } cases[] = {
+        {"LabelFromScratch", {}, "Untitled", "", {"Scene 1"}},
+        {"LabelWizard",
+         {Press("BtnOk", "WizardStartForm"),
+          Then(Then(Answer("An event, a party or a season"), Press("BtnOk", "WizardMainForm")),
+               Then(Answer("A party or a birthday"), Press("BtnOk", "WizardMainForm2"))),
+          Press("BtnOk", "WizardPickerForm"), Press("BtnOk", "WizardDetailsForm")},
+         "Untitled",
+         "",
+         {"Cake"}},
+        {"LabelTemplates",
+         {Then(
+              [](QDialog& dialog) {
+                  EXPECT_TRUE(Child<TBmpButton>(dialog, "BtnNo")->Dimmed());
+                  EXPECT_FALSE(Child(dialog, "ShowAllTemplates")->isVisible());
+                  EXPECT_EQ(ListEntries(dialog).size(), 14);
+                  SaveScreenshot(dialog.grab().toImage(), "TemplateList");
+                  Child<QListWidget>(dialog, "Picker")->setCurrentRow(6);
+              },
+              Press("BtnOk")),
+          Press("BtnOk")},
+         "Untitled",
+         "",
+         {"Tank", "Caught"}},
+        {"LabelOwn", {}, "own.tvk", own, {"Tank", "Caught"}},
+        {"LabelWeb", {}, "mine.tvk", Root + "mine.tvk", {"Scene 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Choice);
+        Card.NewProject();
+        Card.ProjectName = "mine.tvk";
+        Card.ProjectFile = Root + "mine.tvk";
+        Steps = c.Pages;
+        Steps.push_front(Then(Press(c.Choice), Press("BtnOk")));
+        Card.FileNew();
+        EXPECT_THAT(Steps, IsEmpty());
+        EXPECT_EQ(Card.ProjectName, c.Name);
+        EXPECT_EQ(Card.ProjectFile, c.File);
+        EXPECT_EQ(SceneNames(), c.Scenes);
+    }
+    EXPECT_THAT(OpenDialog->Folders, ElementsAre(openDir));
+    EXPECT_THAT(browser.Opened, ElementsAre(Root + "Data/webSite.html"));
+    EXPECT_THAT(Messages.Shown, IsEmpty());
+}
+
+TEST_F(WizardWindows, CancellingTheWizardOnAnyPageLeavesTheOpenCardAsItWas)
+{
+    // A page that a step leaves open is cancelled, so the step on the questions answers both of them.
+    const std::deque<TStep> toDetails = {Press("BtnOk"), Then(Press("BtnOk"), Press("BtnOk")), Press("BtnOk")};
+    for (size_t page = 0; page <= toDetails.size(); ++page) {
+        SCOPED_TRACE(page);
+        Steps = {Then(Press("LabelWizard"), Press("BtnOk"))};
+        Steps.insert(Steps.end(), toDetails.begin(), toDetails.begin() + static_cast<long>(page));
+        Steps.push_back(page % 2 == 0 ? Press("BtnCancel")
+                                      : TStep([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+        Card.FileNew();
+        EXPECT_THAT(Steps, IsEmpty());
+        EXPECT_EQ(Card.ProjectName, "mine.tvk");
+        EXPECT_EQ(Card.GetItemCount(), 1);
+    }
+}
+
+TEST_F(WizardWindows, BackShowsTheQuestionBeforeWithItsAnswerAndTheTitleStripFollowsTheTitle)
+{
+    int shortStrip = 0;
+    const auto stripWidth = [](QDialog& dialog) {
+        const auto& form = static_cast<TWizardMainForm&>(dialog);
+        return form.StdLabelTitle->width();
+    };
+    Steps = {
+        Press("BtnOk"),
+        [&](QDialog& dialog) {
+            auto& form = static_cast<TWizardMainForm&>(dialog);
+            EXPECT_EQ(form.SelectedAnswer, 0);
+            EXPECT_EQ(form.StdLabelTitle->text(), "What is your Vorlane for?");
+            EXPECT_EQ(form.InfoBar->text(), "Choose the answer that fits best. Back takes you to the question before.");
+            shortStrip = stripWidth(dialog);
+            Answer("My own site, club or news")(dialog);
+            EXPECT_EQ(form.TipMemo->text(), "A banner that brings visitors to your pages.");
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_EQ(form.StdLabelTitle->text(), "How should it feel?");
+            EXPECT_NE(stripWidth(dialog), shortStrip);
+            // The strip is white as far as the title reaches, then the curve begins.
+            const QImage shown = dialog.grab().toImage();
+            EXPECT_EQ(shown.pixelColor(stripWidth(dialog) + 2, 3), Qt::white);
+            EXPECT_NE(shown.pixelColor(stripWidth(dialog) + 60, 26), Qt::white);
+            ClickOn(dialog, "BtnNo");
+            EXPECT_EQ(form.StdLabelTitle->text(), "What is your Vorlane for?");
+            EXPECT_EQ(form.SelectedAnswer, 2);
+            EXPECT_TRUE(form.AnswerButtons[2]->Pressed());
+            EXPECT_FALSE(form.AnswerButtons[0]->Pressed());
+            ClickOn(dialog, "BtnNo");
+        },
+        Press("BtnCancel"),
+    };
+    QString path;
+    RunTemplateWizard(path);
+    EXPECT_THAT(ShownDialogs, ElementsAre("WizardStartForm", "WizardMainForm", "WizardStartForm"));
+    EXPECT_TRUE(path.isEmpty());
+}
+
+TEST_F(WizardWindows, TheTemplateListShowsTheCandidatesOrAllAndNextNeedsASelection)
+{
+    const auto entries = [](const QStringList& expected) {
+        return [=](QDialog& dialog) {
+            EXPECT_EQ(ListEntries(dialog), expected);
+            EXPECT_EQ(Child<QListWidget>(dialog, "Picker")->currentRow(), 0);
+        };
+    };
+    Steps = {
+        Press("BtnOk"),
+        Then(Answer("An event, a party or a season"),
+             Then(Press("BtnOk"), Then(Answer("The time of the year"), Press("BtnOk")))),
+        [&](QDialog& dialog) {
+            entries({"Summer Sun", "Winter Night"})(dialog);
+            ClickOn(dialog, "ShowAllTemplatesLabel");
+            EXPECT_EQ(ListEntries(dialog).size(), 14);
+            Click(Child(dialog, "ShowAllTemplates"));
+            entries({"Summer Sun", "Winter Night"})(dialog);
+            Child<QListWidget>(dialog, "Picker")->setCurrentRow(1);
+            EXPECT_EQ(Child<QLabel>(dialog, "TipMemo")->text(),
+                      "Stars twinkle over a night sky; a click on the star rings a chime.");
+            EXPECT_FALSE(Child<QLabel>(dialog, "TemplateImage")->pixmap().isNull());
+            ClickOn(dialog, "BtnOk");
+        },
+        [](QDialog& dialog) {
+            EXPECT_FALSE(Child<QLabel>(dialog, "TemplateImage")->pixmap().isNull());
+            ClickOn(dialog, "BtnNo");
+        },
+        Then(entries({"Summer Sun", "Winter Night"}),
+             [](QDialog& dialog) {
+                 // Nothing to choose: Next is dimmed and Enter does nothing.
+                 Child<QListWidget>(dialog, "Picker")->clearSelection();
+                 Child<QListWidget>(dialog, "Picker")->setCurrentRow(-1);
+                 EXPECT_TRUE(Child<TBmpButton>(dialog, "BtnOk")->Dimmed());
+                 QTest::keyClick(&dialog, Qt::Key_Return);
+                 EXPECT_EQ(dialog.result(), 0);
+                 ClickOn(dialog, "BtnCancel");
+             }),
+    };
+    QString path;
+    RunTemplateWizard(path);
+    EXPECT_THAT(Steps, IsEmpty());
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_THAT(Messages.Shown, IsEmpty());
+}
+
+TEST_F(WizardWindows, AMissingPictureIsToldOnTheListOnly)
+{
+    WriteFile("Data/Templates.txt", "Template: Lost\r\nNo picture\r\nBigSale.tvk\r\nlost.bmp\r\n");
+    Steps = {Press("BtnOk"), Then(Press("BtnOk", "WizardDetailsForm"), [](QDialog&) {})};
+    QString path;
+    RunTemplatePicker(path);
+    EXPECT_EQ(path, Settings::WizardLibrary + "BigSale.tvk");
+    EXPECT_THAT(Messages.Shown, ElementsAre("Error: Can not find " + Settings::WizardLibrary + "lost.bmp"));
+}
+
+/// Works the windows of the wizard library, which runs its own modal loops: each time one of them is in front, the
+/// next step gets it.
+class TLibraryUser final : public QObject {
+public:
+    explicit TLibraryUser(std::deque<TStep> steps) : Steps(std::move(steps))
+    {
+        Poll.callOnTimeout(this, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == Last || !dialog->isActiveWindow() || Steps.empty())
+                return;
+            Last = dialog;
+            Shown.append(dialog->objectName());
+            const TStep step = std::move(Steps.front());
+            Steps.pop_front();
+            step(*dialog);
+        });
+        Poll.start(20);
+    }
+
+    std::deque<TStep> Steps;
+    QStringList Shown;
+
+private:
+    QTimer Poll;
+    QDialog* Last = nullptr;
+};
+
+TEST_F(WizardWindows, TheWizardLibraryShowsTheSamePagesAndAMissingOneIsToldAndReplaced)
+{
+    Settings::WizardInDLL = true;
+    // A copy of the installation in which the library finds its own settings.
+    Settings::ApplicationDir = INSTALLATION_DIR;
+    const auto next = [](QDialog& dialog) {
+        for (QWidget* control : dialog.findChildren<QWidget*>("BtnOk"))
+            Click(control);
+    };
+    Steps = {Then(Press("LabelTemplates"), Press("BtnOk"))};
+    TLibraryUser library({next, next});
+    Card.FileNew();
+    EXPECT_THAT(library.Shown, ElementsAre("WizardPickerForm", "WizardDetailsForm"));
+    EXPECT_EQ(SceneNames(), QStringList({"Sale", "Thanks"}));
+    EXPECT_EQ(Card.ProjectName, "Untitled");
+
+    // Without the library, the program's own pages run.
+    Settings::ApplicationDir = Root;
+    Steps = {Then(Press("LabelTemplates"), Press("BtnOk")), Press("BtnCancel")};
+    Card.FileNew();
+    EXPECT_THAT(Steps, IsEmpty());
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown[0].startsWith("Error: The wizard library " + Root + "Wizard cannot be used"))
+        << Messages.Shown[0].toStdString();
+}
+
+} // namespace
+
+#include "WizardWindowsTest.moc"
