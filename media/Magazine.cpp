@@ -66,7 +66,9 @@ bool TMagazine::LoadMagazine(bool report)
                 break;
             ++at;
             std::unique_ptr<TBaseMediaDB> entry = ReadItem(lines, at);
-            if (IsSafe(*entry) && QFileInfo(FilePath(*entry)).isFile())
+            // An entry whose file has gone stays, so that the card's items keep their medium's name; the window
+            // shows it as missing.
+            if (IsSafe(*entry))
                 Entries.push_back(std::move(entry));
         }
         return true;
@@ -115,6 +117,11 @@ bool TMagazine::PurgeMagazine()
             QFile::remove(MagazineFolder + name);
     }
     return true;
+}
+
+bool TMagazine::IsMissing(const TBaseMediaDB& entry) const
+{
+    return !QFileInfo(FilePath(entry)).isFile();
 }
 
 int TMagazine::TimesUsed(const QString& name) const

@@ -61,6 +61,8 @@ public:
     /// "bmp" or "wav" files.
     virtual QString Extension() const { return ".bmp"; }
     QString FilePath(const TBaseMediaDB& entry) const { return MagazineFolder + entry.FileName; }
+    /// The list names a file that is not in the folder.
+    bool IsMissing(const TBaseMediaDB& entry) const;
 
     const QString ListFileName;
     std::vector<std::unique_ptr<TBaseMediaDB>> Entries;

@@ -50,9 +50,10 @@ void TAnimMagazineForm::ShowItemInfo(const TImageDB& image)
     FitPreview(frameWidth, frameHeight);
     CurrentFrame = 0;
     ShowFrame(CurrentFrame);
-    info->setText(QString("Times Used: %1\n\nOrigin: %2\nFrames: %3\nSize: %4 bytes\nWidth: %5 pixels\n"
-                          "Height: %6 pixels\nPixel Depth: %7 bit")
+    info->setText(QString("Times Used: %1\n%2\nOrigin: %3\nFrames: %4\nSize: %5 bytes\nWidth: %6 pixels\n"
+                          "Height: %7 pixels\nPixel Depth: %8 bit")
                       .arg(entry.TimesUsed)
+                      .arg(MissingNote(entry))
                       .arg(entry.Origin.startsWith("LIB\\") ? "Library" : "Import")
                       .arg(entry.FrameCount)
                       .arg(entry.Size)

@@ -104,7 +104,7 @@ void TImageMagazineForm::UpdateControls()
     bool canRemove = false;
     for (const QString& name : SelectedNames()) {
         if (const TImageDB* entry = Pictures.FindImage(name)) {
-            canFlip = canFlip || entry->FlipTwin.isEmpty();
+            canFlip = canFlip || (entry->FlipTwin.isEmpty() && !Pictures.IsMissing(*entry));
             canRemove = canRemove || Pictures.CanRemove(*entry);
         }
     }
@@ -118,14 +118,20 @@ void TImageMagazineForm::ShowItemInfo(const TImageDB& entry)
     LoadPreviewImages(entry, entry.Width, entry.Height);
     FitPreview(entry.Width, entry.Height);
     ShowFrame(0);
-    info->setText(QString("Times Used: %1\n\nOrigin: %2\nSize: %3 bytes\nWidth: %4 pixels\nHeight: %5 pixels\n"
-                          "Pixel Depth: %6 bit")
+    info->setText(QString("Times Used: %1\n%2\nOrigin: %3\nSize: %4 bytes\nWidth: %5 pixels\nHeight: %6 pixels\n"
+                          "Pixel Depth: %7 bit")
                       .arg(entry.TimesUsed)
+                      .arg(MissingNote(entry))
                       .arg(entry.Origin.startsWith("LIB\\") ? "Library" : "Import")
                       .arg(entry.Size)
                       .arg(entry.Width)
                       .arg(entry.Height)
                       .arg(entry.Bits));
+}
+
+QString TImageMagazineForm::MissingNote(const TImageDB& entry) const
+{
+    return Pictures.IsMissing(entry) ? "File missing: " + entry.FileName : QString();
 }
 
 void TImageMagazineForm::LoadPreviewImages(const TImageDB& entry, int frameWidth, int frameHeight)

@@ -27,6 +27,8 @@ protected:
     void FitPreview(int width, int height);
     /// The frames of the entry's picture, masked against the window's colour.
     void LoadPreviewImages(const TImageDB& entry, int frameWidth, int frameHeight);
+    /// The info line that tells of an entry whose file is gone from the folder; empty when it is there.
+    QString MissingNote(const TImageDB& entry) const;
     void FlipBtnClick();
     void pasteBtnClick();
     bool event(QEvent* event) override;

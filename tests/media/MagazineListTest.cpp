@@ -29,7 +29,8 @@ QStringList Names(const TMagazine& magazine)
 {
     QStringList names;
     for (const auto& entry : magazine.Entries)
-        names.append(entry->Name + (entry->Removed ? " (removed)" : ""));
+        names.append(entry->Name + (entry->Removed ? " (removed)" : "") +
+                     (!entry->FileName.isEmpty() && magazine.IsMissing(*entry) ? " (missing)" : ""));
     return names;
 }
 
@@ -85,7 +86,7 @@ TEST_F(MagazineList, AnEmptyMagazineWritesOnlyItsTrailerAndTheDialogFolder)
     EXPECT_EQ(Media.Images.ListState(), lsComplete);
 }
 
-TEST_F(MagazineList, ReadsEntriesInSequenceAndDropsThoseWithoutAFileInTheFolder)
+TEST_F(MagazineList, ReadsEntriesInSequenceAndKeepsThoseWhoseFileIsMissing)
 {
     struct TCase {
         const char* What;
@@ -105,7 +106,7 @@ TEST_F(MagazineList, ReadsEntriesInSequenceAndDropsThoseWithoutAFileInTheFolder)
              TCase{"missing file",
                    "ItemDB 0\r\nx\r\n" + walk + "FALSE\r\n10\r\n10\r\n4\r\nItemDB 1\r\nx\r\n" + run +
                        "FALSE\r\n10\r\n10\r\n4\r\nItemDB 2\r\nx\r\n" + hop + "TRUE\r\n10\r\n10\r\n4\r\n" + end,
-                   {"walk", "hop (removed)"},
+                   {"walk", "run (missing)", "hop (removed)"},
                    lsComplete,
                    {}},
              TCase{"older layout", "ItemDB 0\r\nx\r\n" + walk + "10\r\n10\r\n4\r\n" + end, {"walk"}, lsComplete, {}},

@@ -199,3 +199,45 @@ TEST_F(MagazineWindow, BothMagazinesWithEntriesForAPersonToLookAt)
     EXPECT_EQ(anims.ChosenFrames, 6);
     EXPECT_EQ(anims.ChosenFrameCounts, std::vector<int>{6});
 }
+
+TEST_F(MagazineWindow, AnEntryWhoseFileIsGoneIsListedAsMissingAndCanStillBeChosen)
+{
+    // Names are unique over both magazines.
+    const std::pair<TImageMagazine*, TImageMagazineForm*> magazines[] = {{&Media.Images, &Windows.Images()},
+                                                                         {&Media.Anims, &Windows.Anims()}};
+    for (const auto& [magazine, form] : magazines) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        const QString kept = form->objectName() + "kept";
+        const QString gone = form->objectName() + "gone";
+        // An animation is made of numbered frames.
+        const bool frames = magazine == &Media.Anims;
+        for (const QString& name : {kept, gone}) {
+            if (frames)
+                Picture(name + "2.bmp", 20, 20, Qt::gray);
+            magazine->ImportFiles({Picture(name + (frames ? "1.bmp" : ".bmp"), 20, 20, Qt::yellow)});
+        }
+        magazine->SaveMagazine();
+        ASSERT_NE(magazine->Find(gone), nullptr);
+        ASSERT_TRUE(QFile::remove(magazine->FilePath(*magazine->Find(gone))));
+        ASSERT_TRUE(magazine->LoadMagazine());
+
+        form->SingleChoice = true;
+        form->LastChosenName = gone;
+        const auto select = [&](const QString& name) {
+            form->SelectOnly(form->ObjectListBox->row(form->ObjectListBox->findItems(name, Qt::MatchExactly).front()));
+        };
+        User.Script = [&](QDialog&) {
+            EXPECT_EQ(form->ObjectListBox->count(), 2);
+            EXPECT_THAT(form->info->text().toStdString(), testing::HasSubstr(("File missing: " + gone).toStdString()));
+            EXPECT_FALSE(form->preview->pixmap().isNull()) << "a stand-in picture";
+            EXPECT_TRUE(form->FlipBtn->Dimmed());
+            select(kept);
+            EXPECT_THAT(form->info->text().toStdString(), testing::Not(testing::HasSubstr("missing")));
+            EXPECT_FALSE(form->FlipBtn->Dimmed());
+            select(gone);
+            Click(form->BtnOk);
+        };
+        EXPECT_EQ(form->ShowModal(), mrOk);
+        EXPECT_EQ(form->LastChosenName, gone);
+    }
+}
