@@ -1,3 +1,4 @@
+#include "foundation/Files.h"
 #include "foundation/InterfaceBitmaps.h"
 #include "foundation/LibraryItems.h"
 #include "foundation/Settings.h"
@@ -162,6 +163,18 @@ TEST_F(MagazineWindow, ImportPasteFlipAndDeleteWorkFromTheButtonsAndHidingSavesT
     TImageMagazine reread(Media.Images.MagazineFolder);
     ASSERT_TRUE(reread.LoadMagazine());
     EXPECT_EQ(reread.Entries.size(), 4u);
+}
+
+TEST_F(MagazineWindow, ImportMediaLeavesTheFolderInEachListToItsMagazinesOwnDialog)
+{
+    Media.Images.DialogDir = Root + "Pictures/";
+    Chooser.Files = {Picture("sun.bmp", 4, 4, Qt::yellow)};
+    Windows.Plain().ImportMediaFiles();
+
+    EXPECT_THAT(Messages.Shown, testing::ElementsAre("Information: Items added: One image."));
+    EXPECT_EQ(Chooser.Folders.size(), 1);
+    EXPECT_TRUE(ReadFileBytes(Media.Images.MagazineFolder + "ImageMagazine.ini")
+                    .endsWith("LAST_DIR\r\n" + (Root + "Pictures/").toUtf8() + "\r\n"));
 }
 
 TEST_F(MagazineWindow, BothMagazinesWithEntriesForAPersonToLookAt)
