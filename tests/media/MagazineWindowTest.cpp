@@ -165,6 +165,29 @@ TEST_F(MagazineWindow, ImportPasteFlipAndDeleteWorkFromTheButtonsAndHidingSavesT
     EXPECT_EQ(reread.Entries.size(), 4u);
 }
 
+TEST_F(MagazineWindow, DeleteRemovesEverySelectedEntryThatIsNotInUse)
+{
+    TImageMagazineForm& form = Windows.Images();
+    Chooser.Files = {Picture("a.bmp", 4, 4, Qt::red), Picture("b.bmp", 4, 4, Qt::green),
+                     Picture("c.bmp", 4, 4, Qt::blue)};
+    QStringList listed;
+    User.Script = [&](QDialog&) {
+        Click(form.ImportBtn);
+        Media.Images.IncMediaUsage("b");
+        form.ObjectListBox->selectAll();
+        ASSERT_EQ(form.ObjectListBox->selectedItems().size(), 3);
+        QTest::keyClick(form.ObjectListBox, Qt::Key_Delete);
+        for (int row = 0; row < form.ObjectListBox->count(); ++row)
+            listed.append(form.ObjectListBox->item(row)->text());
+    };
+    form.ShowModal();
+
+    EXPECT_EQ(listed, QStringList("b"));
+    for (const char* removed : {"a", "c"})
+        EXPECT_TRUE(Media.Images.FindImage(removed)->Removed) << removed;
+    EXPECT_FALSE(Media.Images.FindImage("b")->Removed);
+}
+
 TEST_F(MagazineWindow, ImportMediaLeavesTheFolderInEachListToItsMagazinesOwnDialog)
 {
     Media.Images.DialogDir = Root + "Pictures/";
