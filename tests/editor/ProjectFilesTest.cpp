@@ -51,9 +51,14 @@ struct TRecordedMagazineLists final : TMagazineLists {
     }
     void LoadLists() override { Calls.append("load"); }
     void LoadAndPurgeLists() override { Calls.append("load and purge"); }
-    void SaveLists() override { Calls.append("save"); }
+    void SaveLists() override
+    {
+        Calls.append("save");
+        CardFileWhenSaved.append(QFile::exists(WorkDir + CardFileName));
+    }
 
     QStringList Calls;
+    QList<bool> CardFileWhenSaved;
 };
 
 /// Everything of the open card that a user could tell apart.
@@ -178,6 +183,17 @@ TEST_F(ProjectFiles, AFullCardComesBackWithItsCardFileListsAndMediaUnchanged)
     EXPECT_EQ(FilesIn(WorkDir), saved);
     EXPECT_THAT(Lists->Calls, ElementsAre("save", "load", "save", "load and purge", "save", "save", "load and purge"));
     EXPECT_THAT(Dialogs->Asked, ElementsAre("save in " + saveDir + " as ", "loading full.tvk", "loading full.tvk"));
+}
+
+TEST_F(ProjectFiles, SavingWritesTheListsBeforeTheCardFileAndPacksNoPreview)
+{
+    BuildFullProject();
+    QFile::remove(WorkDir + CardFileName);
+    const QByteArray package = ReadFileBytes(SaveAs("card.tvk"));
+
+    EXPECT_THAT(Lists->CardFileWhenSaved, ElementsAre(false));
+    EXPECT_TRUE(package.contains("Card.dat;"));
+    EXPECT_FALSE(package.contains("upload_file.prv"));
 }
 
 TEST_F(ProjectFiles, APackageMadeByHandOpensInEveryLayout)
