@@ -165,21 +165,22 @@ TEST_F(MagazineList, AnOlderAnimationEntryTakesItsFramesFromTheLinesAfterItsTwin
     EXPECT_EQ(QList<int>({walk.FrameWidth, walk.FrameHeight, walk.FrameCount}), QList<int>({12, 10, 3}));
 }
 
-TEST_F(MagazineList, ASaveAfterADroppedEntryNumbersTheOthersWithoutAGap)
+TEST_F(MagazineList, AnEntryWhoseFileIsGoneIsKeptAndSavedInItsPlace)
 {
     Touch("Image/sky.bmp");
     Touch("Image/Apple.bmp"); // Entry 1's sky_flip.bmp is missing.
     WriteList("Image/", "ImageMagazine.ini", ImageList);
     ASSERT_TRUE(Media.Images.LoadMagazine());
-    EXPECT_EQ(Names(Media.Images), QStringList({"sky", "ItemDB 1"}));
+    EXPECT_EQ(Names(Media.Images), QStringList({"sky", "sky_flip (removed) (missing)", "ItemDB 1"}));
     Media.Images.SaveMagazine();
 
     const QStringList lines = QString::fromUtf8(ReadList("Image/", "ImageMagazine.ini")).split("\r\n");
-    ASSERT_EQ(lines.size(), 27); // Two entries of 12 lines, the trailer's two and the empty rest after the last.
+    ASSERT_EQ(lines.size(), 39); // Three entries of 12 lines, the trailer's two and the empty rest after the last.
     EXPECT_EQ(lines[0], "ItemDB 0");
     EXPECT_EQ(lines[12], "ItemDB 1");
-    EXPECT_EQ(lines[13], "LIB\\deflib\\image\\Apple\\o1s1c1.BMP");
-    EXPECT_EQ(lines[24], "LAST_DIR");
+    EXPECT_EQ(lines[24], "ItemDB 2");
+    EXPECT_EQ(lines[25], "LIB\\deflib\\image\\Apple\\o1s1c1.BMP");
+    EXPECT_EQ(lines[36], "LAST_DIR");
 }
 
 TEST_F(MagazineList, APurgeDropsRemovedEntriesAndStrayFilesOnlyAfterACompleteRead)
