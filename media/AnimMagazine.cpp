@@ -170,19 +170,10 @@ int TAnimMagazine::ImportFromSearch(TLibItemBase& item)
     auto* animation = dynamic_cast<TLibItemAnim*>(&item);
     if (!animation)
         return -1;
-    const QString temporary = WorkDir + MediaNameOf(item.Name) + ".BMP";
-    const auto removeTemporary = qScopeGuard([&] { QFile::remove(temporary); });
-    try {
-        if (!animation->SaveToFile(temporary))
-            return -1;
-    } catch (const EInOutError& failure) {
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()), mbOK);
-        return -1;
-    }
-    const int index = ImportAnimation({item.Name, {temporary}}, animation->FrameWidth, animation->FrameHeight,
-                                      animation->Frames, false);
-    SetLibraryOrigin(index, item.Path);
-    return index;
+    return ImportLibraryItem(item, ".BMP", [&](const QString& copy) {
+        return ImportAnimation({item.Name, {copy}}, animation->FrameWidth, animation->FrameHeight, animation->Frames,
+                               false);
+    });
 }
 
 int TAnimMagazine::FlipBitmap(const TKitBitmap& bitmap, const QString& destFile, const QString& name)

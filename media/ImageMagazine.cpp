@@ -184,18 +184,7 @@ int TImageMagazine::ImportFile(const QString& path)
 
 int TImageMagazine::ImportFromSearch(TLibItemBase& item)
 {
-    const QString temporary = WorkDir + MediaNameOf(item.Name) + ".BMP";
-    const auto removeTemporary = qScopeGuard([&] { QFile::remove(temporary); });
-    try {
-        if (!item.SaveToFile(temporary))
-            return -1;
-    } catch (const EInOutError& failure) {
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()), mbOK);
-        return -1;
-    }
-    const int index = ImportFile(temporary);
-    SetLibraryOrigin(index, item.Path);
-    return index;
+    return ImportLibraryItem(item, ".BMP", [this](const QString& copy) { return ImportFile(copy); });
 }
 
 int TImageMagazine::PasteFromClipboard()

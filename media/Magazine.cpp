@@ -2,14 +2,17 @@
 
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
+#include "foundation/LibraryItems.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/TextStr.h"
+#include "foundation/WorkFolder.h"
 #include "media/MagazineNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -149,6 +152,23 @@ void TMagazine::SetLibraryOrigin(int index, const QString& libraryPath)
 {
     if (index >= 0 && index < static_cast<int>(Entries.size()))
         Entries[index]->Origin = "LIB\\" + libraryPath;
+}
+
+int TMagazine::ImportLibraryItem(TLibItemBase& item, const QString& extension,
+                                 const std::function<int(const QString& copy)>& import)
+{
+    const QString copy = WorkDir + MediaNameOf(item.Name) + extension;
+    const auto removeCopy = qScopeGuard([&] { QFile::remove(copy); });
+    try {
+        if (!item.SaveToFile(copy))
+            return -1;
+    } catch (const EInOutError& failure) {
+        ShowMessageForm("Error", QString::fromUtf8(failure.what()), mbOK);
+        return -1;
+    }
+    const int index = import(copy);
+    SetLibraryOrigin(index, item.Path);
+    return index;
 }
 
 int TMagazine::IndexOfMediaName(const QString& name) const

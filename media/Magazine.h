@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "document/MediaUsage.h"
 #include "media/MagazineEntries.h"
 
@@ -16,6 +18,8 @@ enum TListState {
 
 /// One of the card's magazines: a folder of media files, the entries that describe them, and the list file that
 /// stores the entries. Counts the uses that stages, items and actions report.
+class TLibItemBase;
+
 class TMagazine : public TMediaUsage {
 public:
     TMagazine(QString folder, QString listFileName);
@@ -43,6 +47,11 @@ public:
     /// The entry's origin; empty when no entry has that name.
     QString GetMediaOrigin(const QString& name) const;
     void SetLibraryOrigin(int index, const QString& libraryPath);
+    /// Brings a library item in through a copy in the working folder named after it (with `extension`), which
+    /// `import` takes in and which is deleted afterwards; the entry notes the library as its origin. -1 when nothing
+    /// came in.
+    int ImportLibraryItem(TLibItemBase& item, const QString& extension,
+                          const std::function<int(const QString& copy)>& import);
 
     int IndexOfMediaName(const QString& name) const;
     TBaseMediaDB* Find(const QString& name) const;

@@ -112,16 +112,5 @@ int TSoundMagazine::AddSoundEntry(const QString& source, const QString& name, co
 int TSoundMagazine::ImportFromSearch(TLibItemBase& item)
 {
     // Named after the sound, so that the entry takes its name.
-    const QString temporary = WorkDir + MediaNameOf(item.Name) + ".WAV";
-    const auto removeTemporary = qScopeGuard([&] { QFile::remove(temporary); });
-    try {
-        if (!item.SaveToFile(temporary))
-            return -1;
-    } catch (const EInOutError& failure) {
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()), mbOK);
-        return -1;
-    }
-    const int index = ImportSoundFile(temporary);
-    SetLibraryOrigin(index, item.Path);
-    return index;
+    return ImportLibraryItem(item, ".WAV", [this](const QString& copy) { return ImportSoundFile(copy); });
 }
