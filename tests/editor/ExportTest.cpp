@@ -308,6 +308,23 @@ TEST(ExportPaths, ExportIntoAFolderNamedAfterTheFile)
     }
 }
 
+TEST(ExportNames, EachMediumIsNamedOnceInOneSequenceWhateverItsLetterCase)
+{
+    ClearExportNames();
+    EXPECT_EQ(RegisterExportBackground("ring"), "Item-1");
+    EXPECT_EQ(RegisterExportPicture(mkImage, "Ring"), "Item-1");
+    EXPECT_EQ(RegisterExportPicture(mkAnimation, "walk"), "Item0");
+    // An image of an animation's name takes the animation's file and no number of its own.
+    EXPECT_EQ(RegisterExportPicture(mkImage, "WALK"), "Item0");
+    EXPECT_EQ(RegisterExportSound("ding.wav"), "Item1");
+    EXPECT_EQ(RegisterExportSound("Ding.WAV"), "Item1");
+    EXPECT_EQ(RegisterExportPicture(mkImage, "box"), "Item2");
+    EXPECT_EQ(ExportImageNames,
+              TExportNames({{"Image\\ring", "Item-1"}, {"Animation\\walk", "Item0"}, {"Image\\box", "Item2"}}));
+    EXPECT_EQ(ExportSoundNames, TExportNames({{"ding.wav", "Item1"}}));
+    ClearExportNames();
+}
+
 TEST_F(Export, OverwritesAnEarlierExportAndNumbersAfresh)
 {
     BuildTwoScenes();
