@@ -340,6 +340,20 @@ TEST_F(Export, OverwritesAnEarlierExportAndNumbersAfresh)
     EXPECT_TRUE(first.contains(";Item-1.gif;"));
 }
 
+TEST_F(Export, EndsEveryLineOfThePageInCrLfAndTheDescriptionWithNone)
+{
+    // A template saved with bare line feeds, its last line without one.
+    WriteFile("Data/htmlTemp.htm", "<p>\n[Card width field]x[Card height field]\n[Card description field]");
+
+    ASSERT_TRUE(Exporter.ExportProject(Sandbox.filePath("web/b.html")));
+
+    const QString param = FileText(Sandbox.filePath("web/b/b.dsc"));
+    EXPECT_TRUE(param.startsWith("b/ver970815;")) << param.toStdString();
+    EXPECT_FALSE(param.endsWith('\n') || param.endsWith('\r'));
+    EXPECT_EQ(FileText(Sandbox.filePath("web/b/b.html")),
+              "<p>\r\n400x200\r\n<param name = \"Card\" value = \"" + param + "\">\r\n");
+}
+
 TEST_F(Export, WritesNothingWhenTheDriveIsFullOrTheTemplateMissing)
 {
     BuildTwoScenes();
