@@ -36,10 +36,11 @@ QString RegisterExportBackground(const QString& name)
 
 QString RegisterExportPicture(TMediaKind kind, const QString& name)
 {
-    // An image and an animation of one name are one picture to the card, and so one file of the export.
+    // An image and an animation of one name share the file of whichever came first; the other kind is not entered,
+    // so that it neither takes a number nor is converted over that file.
     for (const TMediaKind known : {mkAnimation, mkImage}) {
         if (const auto found = ExportImageNames.find(PictureKey(known, name)); found != ExportImageNames.end())
-            return Register(ExportImageNames, PictureKey(kind, name), found->second);
+            return found->second;
     }
     return Register(ExportImageNames, PictureKey(kind, name), NewExportItemName());
 }

@@ -97,6 +97,7 @@ bool TExport::ExportProject(const QString& base)
     Failures.clear();
     if (CheckDiskSpaceForSaving(base, MeasureSpace))
         return false;
+    // Read before anything is written, so that a template that cannot be read leaves no half-made export behind.
     const QStringList templateLines = ReadTextLines(HtmlTemplateFile());
 
     const auto clearNames = qScopeGuard(ClearExportNames);

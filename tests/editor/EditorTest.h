@@ -27,8 +27,11 @@ struct TRecordedView final : TCardView {
 struct TScriptedDialogs final : TCardDialogs {
     bool EditMedia(TGfxItemBase& graphic) override
     {
-        if (auto* text = dynamic_cast<TItemText*>(&graphic); text && Accept)
-            text->Lines = QStringList("Typed");
+        if (auto* text = dynamic_cast<TItemText*>(&graphic)) {
+            TextOnOpening = text->Lines;
+            if (Accept)
+                text->Lines = QStringList("Typed");
+        }
         return Answer("media");
     }
     bool HasMediaEditor() const override { return MediaEditor; }
@@ -78,6 +81,8 @@ struct TScriptedDialogs final : TCardDialogs {
     QString Sound = "beep.wav";
     bool SoundLooped = false;
     std::vector<TChosenMedium> Media;
+    /// The lines that the text dialog was last given.
+    QStringList TextOnOpening;
     QStringList Opened;
 };
 

@@ -307,6 +307,29 @@ TEST_F(EventDialogs, TheTimeArrowsMoveTheEventAndLettingGoAsksBeforeAMerge)
     EXPECT_EQ(Card.SelItem->TimedEvents.Count(), 1);
 }
 
+TEST_F(EventDialogs, HoldingATimeArrowSpeedsTheMoveUpToSevenFramesAStep)
+{
+    TItemBase* runner = Select(Place(MakeImage("box", {{0, 0}, {400, 0}, {800, 0}, {1200, 0}})));
+    ASSERT_GE(runner->GetEndTime(), 40);
+    Tint(At(runner, 1), clRed);
+    QStringList times;
+    Scripts[&Events] = [&] {
+        const QPoint middle = Events.BtnArrowRight->rect().center();
+        PressMouse(Events.BtnArrowRight, middle);
+        times.append(Events.EditTimeLine->text());
+        const QMetaObject::Connection seen = QObject::connect(&Events.TimerTimeLine, &QTimer::timeout, &Events,
+                                                              [&] { times.append(Events.EditTimeLine->text()); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return times.size() >= 8; }, 10000));
+        QObject::disconnect(seen);
+        ReleaseMouse(Events.BtnArrowRight, middle);
+        Click(Events.BtnOk);
+    };
+    EXPECT_FALSE(Events.Execute(evItemTimedEvents, runner, 0));
+    // 1 frame at the press, then 2, 3, 4, 5, 6 and 7 frames a step.
+    EXPECT_EQ(times, QStringList({"2", "4", "7", "11", "16", "22", "29", "36"}));
+    EXPECT_EQ(runner->TimedEvents[0]->Tick(), 36);
+}
+
 } // namespace
 
 namespace {

@@ -308,6 +308,23 @@ TEST(ExportPaths, ExportIntoAFolderNamedAfterTheFile)
     }
 }
 
+TEST(ExportNames, EachMediumIsNamedOnceInOneSequenceWhateverItsLetterCase)
+{
+    ClearExportNames();
+    EXPECT_EQ(RegisterExportBackground("ring"), "Item-1");
+    EXPECT_EQ(RegisterExportPicture(mkImage, "Ring"), "Item-1");
+    EXPECT_EQ(RegisterExportPicture(mkAnimation, "walk"), "Item0");
+    // An image of an animation's name takes the animation's file and no number of its own.
+    EXPECT_EQ(RegisterExportPicture(mkImage, "WALK"), "Item0");
+    EXPECT_EQ(RegisterExportSound("ding.wav"), "Item1");
+    EXPECT_EQ(RegisterExportSound("Ding.WAV"), "Item1");
+    EXPECT_EQ(RegisterExportPicture(mkImage, "box"), "Item2");
+    EXPECT_EQ(ExportImageNames,
+              TExportNames({{"Image\\ring", "Item-1"}, {"Animation\\walk", "Item0"}, {"Image\\box", "Item2"}}));
+    EXPECT_EQ(ExportSoundNames, TExportNames({{"ding.wav", "Item1"}}));
+    ClearExportNames();
+}
+
 TEST_F(Export, OverwritesAnEarlierExportAndNumbersAfresh)
 {
     BuildTwoScenes();
@@ -321,6 +338,20 @@ TEST_F(Export, OverwritesAnEarlierExportAndNumbersAfresh)
 
     EXPECT_EQ(FileText(folder + "banner.dsc"), first);
     EXPECT_TRUE(first.contains(";Item-1.gif;"));
+}
+
+TEST_F(Export, EndsEveryLineOfThePageInCrLfAndTheDescriptionWithNone)
+{
+    // A template saved with bare line feeds, its last line without one.
+    WriteFile("Data/htmlTemp.htm", "<p>\n[Card width field]x[Card height field]\n[Card description field]");
+
+    ASSERT_TRUE(Exporter.ExportProject(Sandbox.filePath("web/b.html")));
+
+    const QString param = FileText(Sandbox.filePath("web/b/b.dsc"));
+    EXPECT_TRUE(param.startsWith("b/ver970815;")) << param.toStdString();
+    EXPECT_FALSE(param.endsWith('\n') || param.endsWith('\r'));
+    EXPECT_EQ(FileText(Sandbox.filePath("web/b/b.html")),
+              "<p>\r\n400x200\r\n<param name = \"Card\" value = \"" + param + "\">\r\n");
 }
 
 TEST_F(Export, WritesNothingWhenTheDriveIsFullOrTheTemplateMissing)

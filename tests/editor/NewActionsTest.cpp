@@ -45,6 +45,7 @@ TEST_F(NewActions, EachKindIsAppendedWithItsDescriptionAndTheEventsItemAsOwner)
         {"TActionAddItem", [](TNewActions& a) { return a.AddItemAction(agAnimation); }, "Add: Animation : "},
         {"TActionReplaceItem", [](TNewActions& a) { return a.AddReplaceAction(); }, "Replace with: "},
         {"TActionHideItem", [](TNewActions& a) { return a.AddShowHideActions({1}, false); }, "Hide: walk"},
+        {"TActionHideItem", [](TNewActions& a) { return a.AddShowHideActions({-1}, false); }, "Hide Background"},
         {"TActionShowItem", [](TNewActions& a) { return a.AddShowHideActions({-1}, true); }, "Show Background"},
         {"TActionStopAnim", [](TNewActions& a) { return a.AddAnimationActions({1}, true); }, "Freeze Animation: walk"},
         {"TActionContAnim", [](TNewActions& a) { return a.AddAnimationActions({1}, false); }, "Resume Animation: walk"},
@@ -149,6 +150,7 @@ TEST_F(NewActions, StopSoundOffersEachPlayedSoundOnce)
 {
     EXPECT_EQ(TNewActions::StopSoundNames(), QStringList({"drum.wav"}));
     Play(At(Walker, 6), "Drum.wav");
+    Play(At(Owner, 9), "drum.wav");
     Play(OnClick(Walker), "bell.wav");
     EXPECT_EQ(TNewActions::StopSoundNames(), QStringList({"bell.wav", "drum.wav"}));
     EXPECT_EQ(Make(Clicks()).AddStopSounds({"bell.wav", "drum.wav"}), 2);
@@ -170,7 +172,10 @@ TEST_F(NewActions, AReplacementIsOfTheOwnersKindAndStartsWhereTheOwnerIs)
     TItemBase* text = Select(Place(MakeText({"Hi"})));
     TNewActions forText(Card, OnClick(text), *text, true);
     EXPECT_EQ(forText.OwnerKind(), "Text");
+    Dialogs->TextOnOpening = {"not opened"};
     forText.AddReplaceAction();
+    EXPECT_EQ(Dialogs->Opened.last(), "media");
+    EXPECT_THAT(Dialogs->TextOnOpening, IsEmpty()); // A new text, not the owner's.
     EXPECT_EQ(dynamic_cast<const TActionAddItem*>(OnClick(text).Last())->Item->CurGraphic->ClassName(), "TItemText");
 }
 
