@@ -220,7 +220,7 @@ void TMagazineForm::ImportBtnClick()
 
 void TMagazineForm::ImportMediaFiles()
 {
-    Media.Images.DialogDir = LastImportDir();
+    // This dialog is none of the magazines' own, so their lists keep the folders of their own dialogs.
     const QStringList files = FileChooser().ChooseFiles(window(), LastImportDir(), MediaFilter, AllMedia);
     if (files.isEmpty())
         return;

@@ -51,9 +51,14 @@ struct TRecordedMagazineLists final : TMagazineLists {
     }
     void LoadLists() override { Calls.append("load"); }
     void LoadAndPurgeLists() override { Calls.append("load and purge"); }
-    void SaveLists() override { Calls.append("save"); }
+    void SaveLists() override
+    {
+        Calls.append("save");
+        CardFileWhenSaved.append(QFile::exists(WorkDir + CardFileName));
+    }
 
     QStringList Calls;
+    QList<bool> CardFileWhenSaved;
 };
 
 /// Everything of the open card that a user could tell apart.
@@ -178,6 +183,17 @@ TEST_F(ProjectFiles, AFullCardComesBackWithItsCardFileListsAndMediaUnchanged)
     EXPECT_EQ(FilesIn(WorkDir), saved);
     EXPECT_THAT(Lists->Calls, ElementsAre("save", "load", "save", "load and purge", "save", "save", "load and purge"));
     EXPECT_THAT(Dialogs->Asked, ElementsAre("save in " + saveDir + " as ", "loading full.tvk", "loading full.tvk"));
+}
+
+TEST_F(ProjectFiles, SavingWritesTheListsBeforeTheCardFileAndPacksNoPreview)
+{
+    BuildFullProject();
+    QFile::remove(WorkDir + CardFileName);
+    const QByteArray package = ReadFileBytes(SaveAs("card.tvk"));
+
+    EXPECT_THAT(Lists->CardFileWhenSaved, ElementsAre(false));
+    EXPECT_TRUE(package.contains("Card.dat;"));
+    EXPECT_FALSE(package.contains("upload_file.prv"));
 }
 
 TEST_F(ProjectFiles, APackageMadeByHandOpensInEveryLayout)
@@ -424,6 +440,43 @@ TEST_F(ProjectFiles, OnlyAProjectNamedFirstOnTheCommandLineOrDroppedIsOpened)
         }
     }
     EXPECT_THAT(Messages.Shown, IsEmpty());
+}
+
+TEST_F(ProjectFiles, NewAndAStartWithoutArgumentsShowTheStartUpWindowOnlyWhenTheSettingAsks)
+{
+    int shown = 0;
+    Card.StartUp = [&] { ++shown; };
+    const struct {
+        bool ShowStartup;
+        std::function<void()> Begin;
+        int Shown;
+        QString Name; ///< After a card named "mine.tvk" was open.
+    } cases[] = {
+        {true, [&] { Card.FileNew(); }, 1, "mine.tvk"},
+        {false, [&] { Card.FileNew(); }, 0, "Untitled"},
+        {true, [&] { Card.AutoOpen({}); }, 1, "mine.tvk"},
+        {false, [&] { Card.AutoOpen({}); }, 0, "mine.tvk"},
+        {true, [&] { Card.AutoOpen({Projects + "x.txt"}); }, 0, "mine.tvk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Settings::ShowStartup = c.ShowStartup;
+        shown = 0;
+        Card.ProjectName = "mine.tvk";
+        c.Begin();
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(Card.ProjectName, c.Name);
+    }
+    // Unsaved changes are asked about before the window shows; keeping them shows nothing.
+    Settings::ShowStartup = true;
+    shown = 0;
+    Place(MakeImage());
+    Card.Modified = true;
+    Dialogs->Asked.clear();
+    Dialogs->ChangesAnswer = mrCancel;
+    Card.FileNew();
+    EXPECT_EQ(shown, 0);
+    EXPECT_THAT(Dialogs->Asked, ElementsAre("changes"));
 }
 
 TEST_F(ProjectFiles, TheDialogsStartInTheLastUsedFoldersAndCancellingChangesNothing)

@@ -110,6 +110,7 @@ TEST_F(MagazineList, ReadsEntriesInSequenceAndKeepsThoseWhoseFileIsMissing)
                    lsComplete,
                    {}},
              TCase{"older layout", "ItemDB 0\r\nx\r\n" + walk + "10\r\n10\r\n4\r\n" + end, {"walk"}, lsComplete, {}},
+             TCase{"empty", "", {}, lsPartial, {}},
              TCase{"gap",
                    "ItemDB 0\r\nx\r\n" + walk + "FALSE\r\n10\r\n10\r\n4\r\nItemDB 2\r\nx\r\n" + hop +
                        "FALSE\r\n10\r\n10\r\n4\r\n" + end,
@@ -148,6 +149,38 @@ TEST_F(MagazineList, ReadsEntriesInSequenceAndKeepsThoseWhoseFileIsMissing)
         EXPECT_EQ(Messages.Shown, test.Messages);
     }
     EXPECT_EQ(Media.Anims.AnimAt(0).FileName, "walk.bmp");
+}
+
+TEST_F(MagazineList, AnOlderAnimationEntryTakesItsFramesFromTheLinesAfterItsTwin)
+{
+    Touch("Animation/walk.bmp");
+    WriteList("Animation/", "AnimMagazine.ini",
+              "ItemDB 0\r\nx\r\nWindows BMP Files\r\nwalk.bmp\r\nwalk\r\nTAnimDB\r\n1478\r\n40\r\n10\r\n8\r\n"
+              "walk_flip\r\n12\r\n10\r\n3\r\nLAST_DIR\r\n\r\n");
+    ASSERT_TRUE(Media.Anims.LoadMagazine());
+    ASSERT_EQ(Media.Anims.Entries.size(), 1u);
+    const TAnimDB& walk = Media.Anims.AnimAt(0);
+    EXPECT_EQ(walk.FlipTwin, "walk_flip");
+    EXPECT_FALSE(walk.Removed);
+    EXPECT_EQ(QList<int>({walk.FrameWidth, walk.FrameHeight, walk.FrameCount}), QList<int>({12, 10, 3}));
+}
+
+TEST_F(MagazineList, AnEntryWhoseFileIsGoneIsKeptAndSavedInItsPlace)
+{
+    Touch("Image/sky.bmp");
+    Touch("Image/Apple.bmp"); // Entry 1's sky_flip.bmp is missing.
+    WriteList("Image/", "ImageMagazine.ini", ImageList);
+    ASSERT_TRUE(Media.Images.LoadMagazine());
+    EXPECT_EQ(Names(Media.Images), QStringList({"sky", "sky_flip (removed) (missing)", "ItemDB 1"}));
+    Media.Images.SaveMagazine();
+
+    const QStringList lines = QString::fromUtf8(ReadList("Image/", "ImageMagazine.ini")).split("\r\n");
+    ASSERT_EQ(lines.size(), 39); // Three entries of 12 lines, the trailer's two and the empty rest after the last.
+    EXPECT_EQ(lines[0], "ItemDB 0");
+    EXPECT_EQ(lines[12], "ItemDB 1");
+    EXPECT_EQ(lines[24], "ItemDB 2");
+    EXPECT_EQ(lines[25], "LIB\\deflib\\image\\Apple\\o1s1c1.BMP");
+    EXPECT_EQ(lines[36], "LAST_DIR");
 }
 
 TEST_F(MagazineList, APurgeDropsRemovedEntriesAndStrayFilesOnlyAfterACompleteRead)

@@ -1,3 +1,4 @@
+#include "foundation/Files.h"
 #include "foundation/InterfaceBitmaps.h"
 #include "foundation/LibraryItems.h"
 #include "foundation/Settings.h"
@@ -163,6 +164,41 @@ TEST_F(MagazineWindow, ImportPasteFlipAndDeleteWorkFromTheButtonsAndHidingSavesT
     TImageMagazine reread(Media.Images.MagazineFolder);
     ASSERT_TRUE(reread.LoadMagazine());
     EXPECT_EQ(reread.Entries.size(), 4u);
+}
+
+TEST_F(MagazineWindow, DeleteRemovesEverySelectedEntryThatIsNotInUse)
+{
+    TImageMagazineForm& form = Windows.Images();
+    Chooser.Files = {Picture("a.bmp", 4, 4, Qt::red), Picture("b.bmp", 4, 4, Qt::green),
+                     Picture("c.bmp", 4, 4, Qt::blue)};
+    QStringList listed;
+    User.Script = [&](QDialog&) {
+        Click(form.ImportBtn);
+        Media.Images.IncMediaUsage("b");
+        form.ObjectListBox->selectAll();
+        ASSERT_EQ(form.ObjectListBox->selectedItems().size(), 3);
+        QTest::keyClick(form.ObjectListBox, Qt::Key_Delete);
+        for (int row = 0; row < form.ObjectListBox->count(); ++row)
+            listed.append(form.ObjectListBox->item(row)->text());
+    };
+    form.ShowModal();
+
+    EXPECT_EQ(listed, QStringList("b"));
+    for (const char* removed : {"a", "c"})
+        EXPECT_TRUE(Media.Images.FindImage(removed)->Removed) << removed;
+    EXPECT_FALSE(Media.Images.FindImage("b")->Removed);
+}
+
+TEST_F(MagazineWindow, ImportMediaLeavesTheFolderInEachListToItsMagazinesOwnDialog)
+{
+    Media.Images.DialogDir = Root + "Pictures/";
+    Chooser.Files = {Picture("sun.bmp", 4, 4, Qt::yellow)};
+    Windows.Plain().ImportMediaFiles();
+
+    EXPECT_THAT(Messages.Shown, testing::ElementsAre("Information: Items added: One image."));
+    EXPECT_EQ(Chooser.Folders.size(), 1);
+    EXPECT_TRUE(ReadFileBytes(Media.Images.MagazineFolder + "ImageMagazine.ini")
+                    .endsWith("LAST_DIR\r\n" + (Root + "Pictures/").toUtf8() + "\r\n"));
 }
 
 TEST_F(MagazineWindow, BothMagazinesWithEntriesForAPersonToLookAt)

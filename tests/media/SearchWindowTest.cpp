@@ -130,6 +130,74 @@ TEST_F(SearchWindow, AKeywordSearchFillsWholePagesAroundTheBestMatch)
     EXPECT_TRUE(Magazine.Imported.isEmpty());
 }
 
+/// One search record, as the record files hold it.
+QString SearchRecord(const QString& name, const QString& topic, const QStringList& keywords)
+{
+    QString text = name + "\r\n" + name + "\r\n1\r\n0\r\n" + topic + "\r\n" + QString::number(keywords.size()) + "\r\n";
+    for (const QString& keyword : keywords)
+        text += keyword + "\r\n";
+    return text;
+}
+
+TEST_F(SearchWindow, ResultsAreToppedUpToWholePagesAndTheRandomSetStopsAtTheEngine)
+{
+    Form->Init(skImage, 0);
+    // Ten of the library's own, whose pictures the random set shows.
+    QString ten;
+    for (int i = 0; i < 10; ++i)
+        ten += SearchRecord(DataLibrary.ImageSE.Items()[i].Name, "r", {});
+    // 30 records of the topic, the first also with the keyword "k" that 20 others share; 50 more share nothing.
+    QString records = SearchRecord("deflib/image/t00", "t", {"t", "k"});
+    for (int i = 1; i < 30; ++i)
+        records += SearchRecord(QString("deflib/image/t%1").arg(i, 2, 10, QChar('0')), "t", {});
+    for (int i = 0; i < 20; ++i)
+        records += SearchRecord(QString("deflib/image/k%1").arg(i, 2, 10, QChar('0')), "o", {"k"});
+    for (int i = 0; i < 50; ++i)
+        records += SearchRecord(QString("deflib/image/z%1").arg(i, 2, 10, QChar('0')), "o", {});
+    DataLibrary.ImageSE.LoadFromText(records);
+
+    Form->SearchEssencesKeywords("t");
+    const QStringList& results = DataLibrary.ResultList;
+    ASSERT_EQ(results.size(), 47) << "two whole pages";
+    EXPECT_EQ(results.front(), "deflib/image/t00");
+    for (qsizetype i = 0; i < results.size(); ++i)
+        EXPECT_TRUE(results[i].section('/', -1).startsWith(i < 30 ? 't' : 'k')) << results[i].toStdString();
+    EXPECT_EQ(QSet<QString>(results.begin(), results.end()).size(), 47);
+
+    // Nothing matches: the first record is shown with its associations.
+    Form->SearchEssencesKeywords("nothing");
+    EXPECT_THAT(Messages.Shown, testing::ElementsAre("Error: No answers were found!"));
+    Messages.Shown.clear();
+    EXPECT_EQ(results.size(), 24);
+    EXPECT_EQ(results.front(), "deflib/image/t00");
+
+    DataLibrary.ImageSE.LoadFromText(ten);
+    Form->RandomBtnClick();
+    ASSERT_EQ(results.size(), 11);
+    EXPECT_TRUE(results.front().isEmpty());
+    EXPECT_EQ(QSet<QString>(results.begin(), results.end()).size(), 11);
+    EXPECT_EQ(Form->PageCount->text(), "Page 1 of 1");
+}
+
+TEST_F(SearchWindow, PagesHoldTwentyThreeResultsAfterTheSelectedItem)
+{
+    Form->Init(skImage, 0);
+    struct TCase {
+        int Entries;
+        QString Pages;
+    };
+    for (const TCase& test : {TCase{1, "Page 1 of 1"}, TCase{24, "Page 1 of 1"}, TCase{25, "Page 1 of 2"},
+                              TCase{47, "Page 1 of 2"}, TCase{48, "Page 1 of 3"}}) {
+        SCOPED_TRACE(test.Entries);
+        DataLibrary.ResultList = QStringList(test.Entries, "deflib/image/x");
+        Form->AfterSearch();
+        EXPECT_EQ(Form->PageCount->text(), test.Pages);
+        EXPECT_EQ(Form->FoundCount->text(), QString::number(test.Entries));
+        EXPECT_TRUE(Form->PrevPageBtn->Dimmed());
+        EXPECT_EQ(Form->NextPageBtn->Dimmed(), test.Pages.endsWith(" 1"));
+    }
+}
+
 TEST_F(SearchWindow, HoveringPreviewsAfterTheDelayAndClicksTellSingleFromDouble)
 {
     Open(skImage, [&](TSEMainForm& form) {

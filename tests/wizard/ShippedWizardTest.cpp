@@ -8,6 +8,7 @@
 #include "tests/support/Cards.h"
 #include "wizard/WizardData.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -93,6 +94,17 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
         ResetWorkFolder();
         ASSERT_TRUE(UnpackFolder(Settings::WizardLibrary + described->ProjectFile, WorkDir));
         ReadCardFile(Card, WorkDir + CardFileName);
+        // Every medium is in its magazine's list, so that a save and a later open keep it.
+        for (const auto& [folder, list] : {std::pair("Image/", "ImageMagazine.ini"),
+                                           {"Animation/", "AnimMagazine.ini"},
+                                           {"Sound/", "SoundMagazine.ini"}}) {
+            const QByteArray listed = ReadFileBytes(WorkDir + folder + list);
+            for (const QString& file : QDir(WorkDir + folder).entryList(QDir::Files)) {
+                if (!file.endsWith(".ini")) {
+                    EXPECT_TRUE(listed.contains("\r\n" + file.toUtf8() + "\r\n")) << file.toStdString();
+                }
+            }
+        }
         sizes.insert(QString("%1x%2").arg(Card.GetStageWidth()).arg(Card.GetStageHeight()));
 
         // Play, with a click on each clickable item now and then.

@@ -75,7 +75,7 @@ void AddTimeArrow(TArtSet& art, const QString& name, QSize size, bool right)
 
 const TArtArea Area([](TArtSet& art) {
     art.Add("StdWin\\ActionBg", PaintActionBackdrop());
-    // The long action buttons are the magazines' LongButton, the speaker the sound magazine's NewSoundIcon (SoundArt).
+    // The long action buttons are the magazines' LongButton, the speaker the sound magazine's NewSoundIcon.
     art.Add("StdWin\\RadioOff", PaintRadio(false));
     art.Add("StdWin\\RadioOn", PaintRadio(true));
 

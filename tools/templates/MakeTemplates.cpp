@@ -8,6 +8,7 @@
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
 #include "foundation/MediaLibrary.h"
+#include "foundation/Messages.h"
 #include "foundation/ProjectPackage.h"
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
@@ -21,8 +22,24 @@
 
 namespace {
 
+/// Goes on wherever the magazines ask, as a user who takes pictures into a card would; fails the build on errors.
+class TBuildUser final : public TMessagePresenter {
+public:
+    TBuildUser() { SetMessagePresenter(this); }
+    ~TBuildUser() override { SetMessagePresenter(nullptr); }
+
+    int ShowMessage(const QString& caption, const QString& text, TMsgButtons) override
+    {
+        if (caption == "Error" || caption.isEmpty())
+            throw EVorlanesError(text);
+        return mrOk;
+    }
+    void ShowPlainMessage(const QString& text) override { throw EVorlanesError(text); }
+};
+
 TNamedPictures WriteTemplates(const QString& installation)
 {
+    const TBuildUser user;
     InitializeGlobals();
     LoadSettings(installation);
     const auto removeWorkFolder = qScopeGuard(FinalizeGlobals);
@@ -43,6 +60,7 @@ TNamedPictures WriteTemplates(const QString& installation)
         TOpenCard card(view);
         card.ClearCard();
         BuildTemplateCard(card, spec);
+        card.MagazineLists->SaveLists();
         WriteCardFile(card, WorkDir + CardFileName);
         if (!PackFolder(library + spec.File + ".tvk", WorkDir))
             throw EInOutError("Cannot write " + library + spec.File + ".tvk");

@@ -9,10 +9,13 @@
 #include "foundation/MediaLibrary.h"
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
+#include "media/Audio.h"
 #include "platform/ImagingKit.h"
 #include "tools/Painting.h"
 
+#include <QFileInfo>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 
@@ -34,10 +37,10 @@ void Aim(TActionList& list, const TItemBase* target)
     Append<TAction>(list, [&](TAction& action) { action.ItemIndex = action.OwnerScene()->IndexOf(target); });
 }
 
-/// The keyed picture `side` pixels high, smoothed without a fringe of the key colour.
-QImage ScaledKeyed(const QImage& picture, int side)
+/// The keyed picture at that size, smoothed without a fringe of the key colour.
+QImage ScaledKeyed(const QImage& picture, int width, int height)
 {
-    const QImage scaled = WithoutKey(picture).scaledToHeight(side, Qt::SmoothTransformation);
+    const QImage scaled = WithoutKey(picture).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage keyed(scaled.size(), QImage::Format_RGB32);
     for (int y = 0; y < scaled.height(); ++y) {
         for (int x = 0; x < scaled.width(); ++x) {
@@ -84,8 +87,7 @@ void TTemplateCard::Background(TColor color, const QString& picture, TTileStyle 
     Card.CurStage->SetColor(color);
     Card.CurStage->SetTileStyle(style);
     if (!picture.isEmpty())
-        Card.CurStage->SetImage(Card.Magazine(mkImage).MagazineFolder,
-                                UseLibraryMedium("bkd", picture, Card.Magazine(mkImage).MagazineFolder));
+        Card.CurStage->SetImage(Card.Magazine(mkImage).MagazineFolder, UseLibraryMedium("bkd", picture));
 }
 
 void TTemplateCard::Border(TColor color, int width)
@@ -95,23 +97,61 @@ void TTemplateCard::Border(TColor color, int width)
     Card.CurStage->SetBorderVisible(true);
 }
 
-QString TTemplateCard::UseLibraryMedium(const QString& type, const QString& name, const QString& folder, int side)
+QString TTemplateCard::UseLibraryMedium(const QString& type, const QString& name, int side, int frames)
 {
     const QString figure = name.section('/', 0, 0);
     const QString variant = name.section('/', 1);
-    const QString fileName = QString(name).replace('/', '-') + (side > 0 ? '-' + QString::number(side) : QString());
+    const QString mediaName = QString(name).replace('/', '-') + (side > 0 ? '-' + QString::number(side) : QString());
+    TMagazine& magazine = Card.Media.Magazine(type == "sound" ? mkSound : type == "anim" ? mkAnimation : mkImage);
+    if (magazine.Find(mediaName))
+        return mediaName;
+
     const QString extension = type == "sound" ? ".wav" : ".bmp";
-    const QString target = folder + fileName + extension;
-    if (PathExists(target))
-        return fileName;
-    const QString reference = type == "bkd" || type == "sound" ? "deflib/" + type + '/' + figure + extension
-                                                               : "deflib/" + type + '/' + figure + '/' +
-                                                                     (variant.isEmpty() ? "o1s1c1" : variant) + ".bmp";
-    if (!ExtractLibraryItem(reference, target))
-        throw EVorlanesError("The default library has no " + reference);
-    if (side > 0)
-        WriteFileBytes(target, EncodeBmp(ScaledKeyed(QImage(target), side)));
-    return fileName;
+    const QString library = type == "bkd" || type == "sound" ? "deflib/" + type + '/' + figure + extension
+                                                             : "deflib/" + type + '/' + figure + '/' +
+                                                                   (variant.isEmpty() ? "o1s1c1" : variant) + ".bmp";
+    // Brought in as the library search brings media in, from a file beside the magazines.
+    const QString file = WorkDir + mediaName + extension;
+    const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
+    if (!ExtractLibraryItem(library, file))
+        throw EVorlanesError("The default library has no " + library);
+    QImage picture;
+    if (type != "sound") {
+        picture = QImage(file);
+        if (side > 0)
+            WriteFileBytes(file, EncodeBmp(picture = ScaledKeyed(picture, side * frames, side)));
+    }
+    int index = -1;
+    if (type == "sound")
+        index = AddSound(file, mediaName);
+    else if (type == "anim")
+        index = Card.Media.Anims.ImportAnimation({mediaName, {file}}, picture.width() / frames, picture.height(),
+                                                 frames, false);
+    else
+        index = Card.Media.Images.ImportFile(file);
+    if (index < 0 || !magazine.Find(mediaName))
+        throw EVorlanesError("Cannot take " + library + " into the card");
+    magazine.SetLibraryOrigin(index, library);
+    return mediaName;
+}
+
+int TTemplateCard::AddSound(const QString& file, const QString& name)
+{
+    TAudio audio;
+    if (!TWaveTool().ReadWave(audio, file))
+        throw EVorlanesError("Cannot read " + file);
+    auto entry = std::make_unique<TSoundDB>();
+    entry->Format = "WAVE";
+    entry->FileName = name + ".wav";
+    entry->Name = name;
+    entry->TypeName = "TSoundDB";
+    entry->Size = static_cast<qint32>(QFileInfo(file).size());
+    entry->Length = audio.Duration;
+    entry->Rate = audio.Rate;
+    entry->Bits = audio.Bits;
+    entry->Channels = audio.Channels;
+    QFile::copy(file, Card.Media.Sounds.MagazineFolder + entry->FileName);
+    return Card.Media.Sounds.InsertSorted(std::move(entry));
 }
 
 TItemBase* TTemplateCard::Placed(std::unique_ptr<TItemBase> item, const TPointList& path, TPathKind kind)
@@ -131,7 +171,7 @@ std::unique_ptr<TItemBase> TTemplateCard::NewImage(const QString& name, int side
 {
     const QString folder = Card.Magazine(mkImage).MagazineFolder;
     auto item = NewItem<TItemImage>(Card.CurScene);
-    item->CurGraphic->SetMedia(folder, UseLibraryMedium("image", name, folder, side), 1);
+    item->CurGraphic->SetMedia(folder, UseLibraryMedium("image", name, side), 1);
     item->ControlPoints = path;
     item->ComputeSamples();
     return item;
@@ -145,7 +185,7 @@ TItemBase* TTemplateCard::Image(const QString& name, int side, const TPointList&
 TItemBase* TTemplateCard::Anim(const QString& name, int frames, int side, const TPointList& path, TPathKind kind)
 {
     const QString folder = Card.Magazine(mkAnimation).MagazineFolder;
-    const QString medium = UseLibraryMedium("anim", name, folder, side);
+    const QString medium = UseLibraryMedium("anim", name, side, frames);
     auto item = NewItem<TItemAnim>(Card.CurScene);
     item->CurGraphic->SetMedia(folder, medium, frames);
     return Placed(std::move(item), path, kind);
@@ -154,8 +194,13 @@ TItemBase* TTemplateCard::Anim(const QString& name, int frames, int side, const 
 TItemBase* TTemplateCard::Logo(const TPointList& path)
 {
     const QString folder = Card.Magazine(mkImage).MagazineFolder;
-    if (!PathExists(folder + "logo.bmp"))
-        WriteFileBytes(folder + "logo.bmp", EncodeBmp(PaintLogo()));
+    if (!Card.Media.Images.Find("logo")) {
+        const QString file = WorkDir + "logo.bmp";
+        WriteFileBytes(file, EncodeBmp(PaintLogo()));
+        const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
+        if (Card.Media.Images.ImportFile(file) < 0)
+            throw EVorlanesError("Cannot take the logo into the card");
+    }
     auto item = NewItem<TItemImage>(Card.CurScene);
     item->CurGraphic->SetMedia(folder, "logo", 1);
     return Placed(std::move(item), path, pkOnce);
@@ -220,7 +265,7 @@ void TTemplateCard::Tint(TActionList& list, TColor color)
 
 void TTemplateCard::Play(TActionList& list, const QString& sound, bool loop)
 {
-    const QString name = UseLibraryMedium("sound", sound, Card.Magazine(mkSound).MagazineFolder);
+    const QString name = UseLibraryMedium("sound", sound);
     Append<TActionPlaySound>(list, [&](auto& action) {
         action.SetSound(name);
         action.Loop = loop;

@@ -55,8 +55,9 @@ public:
 
 private:
     TItemBase* Placed(std::unique_ptr<TItemBase> item, const TPointList& path, TPathKind kind);
-    /// Copies the library medium into the card's folder once; gives its name there.
-    QString UseLibraryMedium(const QString& type, const QString& name, const QString& folder, int side = 0);
+    /// Takes the library medium into the card's magazine once, `side` pixels high when not 0; gives its name there.
+    QString UseLibraryMedium(const QString& type, const QString& name, int side = 0, int frames = 1);
+    int AddSound(const QString& file, const QString& name);
 
     TOpenCard& Card;
 };
