@@ -1,6 +1,8 @@
 #include "media/ui/FileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 TFileChooser Dialog;
@@ -16,9 +18,23 @@ QStringList DialogFilters(const QString& filter)
     return filters;
 }
 
+QString DialogFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QDir::homePath();
+    QString path = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).absolutePath();
+        if (up == path)
+            return QDir::homePath();
+        path = up;
+    }
+    return path;
+}
+
 QStringList TFileChooser::ChooseFiles(QWidget* parent, const QString& folder, const QString& filter, int filterIndex)
 {
-    QFileDialog dialog(parent, {}, folder);
+    QFileDialog dialog(parent, {}, DialogFolder(folder));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     const QStringList filters = DialogFilters(filter);
     dialog.setNameFilters(filters);
