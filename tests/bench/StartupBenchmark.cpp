@@ -51,9 +51,13 @@ int main()
 {
     const QTemporaryDir home;
     const qint64 bare = Fastest(BARE_WINDOW, "Bare", home.path());
+    // An empty caption stands for whichever window shows first: the splash.
+    const qint64 first = Fastest(INSTALLATION_DIR "Vorlanes", "", home.path());
     const qint64 vorlanes = Fastest(INSTALLATION_DIR "Vorlanes", "Start up Window", home.path());
-    std::printf("bare Qt window: %lld ms\nVorlanes to its start-up window: %lld ms\nratio: %.2f\n",
-                static_cast<long long>(bare), static_cast<long long>(vorlanes),
+    std::printf("bare Qt window: %lld ms\nVorlanes to its first window: %lld ms (ratio %.2f)\n"
+                "Vorlanes to its start-up window: %lld ms (ratio %.2f)\n",
+                static_cast<long long>(bare), static_cast<long long>(first),
+                static_cast<double>(first) / static_cast<double>(bare), static_cast<long long>(vorlanes),
                 static_cast<double>(vorlanes) / static_cast<double>(bare));
     return 0;
 }
