@@ -79,7 +79,8 @@ public:
         timer.restart();
         for (int i = 0; i < PictureCount; ++i) {
             const QString name = QString("picture%1").arg(i);
-            QProcess::execute(convert, {WorkDir + "Image/" + name + ".bmp", "-transparent", key, theirs + name + ".gif"});
+            QProcess::execute(convert,
+                              {WorkDir + "Image/" + name + ".bmp", "-transparent", key, theirs + name + ".gif"});
         }
         const qint64 imageMagick = timer.nsecsElapsed();
 

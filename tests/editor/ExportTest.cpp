@@ -488,3 +488,20 @@ TEST_F(Estimate, AddsUpTheFilesOfTheExportByKind)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExportTemplate, TheShippedPageCarriesThePlayerWithTheCard)
+{
+    const QStringList page =
+        FillHtmlTemplate(ReadTextLines(INSTALLATION_DIR "Data/htmlTemp.htm"), "card/ver970815;1", 468, 60);
+    const QString text = page.join('\n');
+
+    EXPECT_TRUE(text.contains("<object class=\"vorlanes-player\" width=\"468\" height=\"60\">\n"
+                              "<param name = \"Card\" value = \"card/ver970815;1\">\n</object>"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("<script src=\"VorlanesPlayer.js\"></script>"));
+    EXPECT_FALSE(text.contains("[Card"));
+}
+
+} // namespace
