@@ -1,6 +1,7 @@
 #include "editor/Export.h"
 
 #include "media/Audio.h"
+#include "media/MagazineEntries.h"
 
 #include "document/CardHost.h"
 #include "document/ExportNames.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QString LibraryOrigin = "LIB\\";
 /// The picture of the scenes' placeholder item, which the player never draws.
 const QString PlaceholderPicture = "Dummy";
 /// Enough of a long list of failures for the user to see what kind they are.
@@ -133,12 +133,12 @@ void TExport::ExportPicture(const QString& entry, const QString& exportName, con
     const QString target = folder + exportName + ".gif";
 
     if (const QString origin = Card.Magazine(kind).GetMediaOrigin(name);
-        origin.startsWith(LibraryOrigin, Qt::CaseInsensitive) && Settings::SearchEnabled) {
+        origin.startsWith(LibraryOriginPrefix, Qt::CaseInsensitive) && Settings::SearchEnabled) {
         // A library picture has a GIF of its own; it is never converted.
         if (CheckPathExists(Settings::searchLibrary)) {
             bool extracted = false;
             try {
-                extracted = ExtractLibraryGif(origin.mid(LibraryOrigin.size()), target);
+                extracted = ExtractLibraryGif(origin.mid(LibraryOriginPrefix.size()), target);
             } catch (const EVorlanesError&) {
             }
             if (!extracted)

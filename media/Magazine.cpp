@@ -151,7 +151,7 @@ QString TMagazine::GetMediaOrigin(const QString& name) const
 void TMagazine::SetLibraryOrigin(int index, const QString& libraryPath)
 {
     if (index >= 0 && index < static_cast<int>(Entries.size()))
-        Entries[index]->Origin = "LIB\\" + libraryPath;
+        Entries[index]->Origin = LibraryOriginPrefix + libraryPath;
 }
 
 int TMagazine::ImportLibraryItem(TLibItemBase& item, const QString& extension,

@@ -2,9 +2,16 @@
 
 #include <QStringList>
 
+/// What the origin of a medium from a library begins with.
+inline const QString LibraryOriginPrefix = QStringLiteral("LIB\\");
+
 /// One medium of a magazine, as its list file describes it.
 struct TBaseMediaDB {
     virtual ~TBaseMediaDB() = default;
+
+    bool FromLibrary() const { return Origin.startsWith(LibraryOriginPrefix); }
+    /// As the magazine windows name the origin.
+    QString OriginKind() const { return FromLibrary() ? "Library" : "Import"; }
 
     /// The file it was imported from, or "LIB\" and the library path.
     QString Origin;

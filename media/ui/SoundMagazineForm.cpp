@@ -135,7 +135,7 @@ void TSoundMagazineForm::ShowSoundInfo(const TSoundDB& entry)
 {
     info->setText(QString("Times Used: %1\n\nOrigin: %2\nSize: %3 bytes\nLength: %4 sec\nChannels: %5\n%6 bits, %7 Hz")
                       .arg(entry.TimesUsed)
-                      .arg(entry.Origin.startsWith("LIB\\") ? "Library" : "Import")
+                      .arg(entry.OriginKind())
                       .arg(entry.Size)
                       .arg(LengthText(entry.Length))
                       .arg(entry.Channels)

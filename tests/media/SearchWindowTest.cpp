@@ -37,13 +37,7 @@ class SearchWindow : public TProgramTest {
 protected:
     void SetUp() override
     {
-        for (const std::string part : {"machine.reg", "Data", "Library"})
-            std::filesystem::copy(INSTALLATION_DIR + part, Root.toStdString() + part,
-                                  std::filesystem::copy_options::recursive);
-        FinalizeGlobals();
-        LoadSettings(Root);
-        InitData(32);
-        LoadMediaIndexes();
+        StartOnInstallationCopy();
         LoadInfoBar(Settings::DataDir + "infobar.txt");
         HintsEnabled = true;
         SetSearchRandom(&Random);

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 
 #include <csignal>
+#include <filesystem>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -84,6 +85,17 @@ void TProgramTest::UseInstalledData()
     InitData(32);
     LoadInfoBar(Settings::DataDir + "infobar.txt");
     Settings::DataDir = Root + "Data/"; // Whatever the test writes stays out of the build.
+}
+
+void TProgramTest::StartOnInstallationCopy()
+{
+    for (const std::string part : {"machine.reg", "Data", "Library"})
+        std::filesystem::copy(INSTALLATION_DIR + part, Root.toStdString() + part,
+                              std::filesystem::copy_options::recursive);
+    FinalizeGlobals();
+    LoadSettings(Root);
+    InitData(32);
+    LoadMediaIndexes();
 }
 
 QString TProgramTest::WriteFile(const QString& name, const QByteArray& bytes) const

@@ -46,6 +46,8 @@ protected:
 
     /// Reads the pictures and data lists that the build generated, as the program's start does.
     void UseInstalledData();
+    /// Copies the settings, data and library that the build generated into this installation and starts on them.
+    void StartOnInstallationCopy();
 
     /// Writes a file below the installation folder, making its folders; gives the full path.
     QString WriteFile(const QString& name, const QByteArray& bytes) const;

@@ -28,13 +28,7 @@ class Installation : public TProgramTest {
 protected:
     void SetUp() override
     {
-        for (const std::string part : {"machine.reg", "Data", "Library"})
-            std::filesystem::copy(INSTALLATION_DIR + part, Root.toStdString() + part,
-                                  std::filesystem::copy_options::recursive);
-        FinalizeGlobals();
-        LoadSettings(Root);
-        InitData(32);
-        LoadMediaIndexes();
+        StartOnInstallationCopy();
     }
 
     void TearDown() override { EXPECT_THAT(Messages.Shown, testing::IsEmpty()); }
