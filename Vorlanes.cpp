@@ -16,9 +16,14 @@
 #include "wizard/ui/StartupUnit.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+
+#include <future>
 
 namespace {
 
@@ -58,6 +63,15 @@ std::unique_ptr<TMainForm> Start(std::unique_ptr<TLogoForm>& splash)
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    // The system's font list and Qt's picture readers take milliseconds to load; they load beside the settings and
+    // the data, before the first window with text or a style's icon needs them.
+    const std::future<void> fontList = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    const std::future<void> pictureReaders = std::async(std::launch::async, [] {
+        // Guessing the format of what is no picture asks every reader, which loads them all.
+        QByteArray nothing(16, '\0');
+        QBuffer bytes(&nothing);
+        QImageReader(&bytes).format();
+    });
     QApplication::setOrganizationName(CompanyName);
     QApplication::setApplicationName(ProductName);
     TMessageBoxes messageBoxes;

@@ -1,7 +1,9 @@
 #include "foundation/Archive.h"
 
 #include "foundation/Files.h"
+#include "platform/ImagingKit.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 TArchive::TArchive(const QString& baseName) : DataPath(MatchPathCase(baseName + ".rdf"))
@@ -61,14 +63,23 @@ std::optional<TArchiveEntry> TArchive::FindArchiveEntry(const QString& name) con
 QByteArray TArchive::ReadArchiveEntry(const QString& name) const
 {
     const auto entry = FindArchiveEntry(name);
-    QFile data(DataPath);
-    if (!entry || !data.open(QIODevice::ReadOnly) || !data.seek(entry->Offset))
+    if (!entry)
         return {};
-    const QByteArray bytes = data.read(entry->Size);
+    if (!Data) {
+        auto data = std::make_shared<QFile>(DataPath);
+        if (!data->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return {};
+        Data = std::move(data);
+    }
+    if (!Data->seek(entry->Offset))
+        return {};
+    const QByteArray bytes = Data->read(entry->Size);
     return bytes.size() == entry->Size ? bytes : QByteArray();
 }
 
 QImage TArchive::LoadArchiveBitmap(const QString& name) const
 {
-    return QImage::fromData(ReadArchiveEntry(name), "BMP");
+    const QByteArray bytes = ReadArchiveEntry(name);
+    const QImage picture = DecodeSimpleBmp(bytes);
+    return picture.isNull() ? QImage::fromData(bytes, "BMP") : picture;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct TArchiveEntry {
@@ -34,6 +36,9 @@ public:
 
 private:
     QString DataPath;
+    /// Opened at the first read and kept open: the interface reads hundreds of pictures at the start. Copies of the
+    /// archive share it; all read on the main thread.
+    mutable std::shared_ptr<QFile> Data;
     QStringList EntryNames;
     QHash<QString, TArchiveEntry> Entries;
     /// By suffix length and base, made on first use.

@@ -51,14 +51,16 @@ void TLangStringList::LoadFromText(const QString& text)
         if (line.isEmpty())
             break;
         Items.push_back(ParseLine(line));
+        const QString key = Items.back().Key.toCaseFolded();
+        if (!ByKey.contains(key))
+            ByKey.insert(key, Items.size() - 1);
     }
 }
 
 const TLangStringItem* TLangStringList::Find(const QString& key) const
 {
-    const auto found = std::ranges::find_if(
-        Items, [&](const TLangStringItem& item) { return item.Key.compare(key, Qt::CaseInsensitive) == 0; });
-    return found == Items.end() ? nullptr : &*found;
+    const auto found = ByKey.constFind(key.toCaseFolded());
+    return found == ByKey.constEnd() ? nullptr : &Items[*found];
 }
 
 QString TLangStringList::GetText(const QString& key) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -36,6 +37,10 @@ public:
 
     QString Name;
     std::vector<TLangStringItem> Items;
+
+private:
+    /// The first item of each key, by its case-folded key.
+    QHash<QString, size_t> ByKey;
 };
 
 /// The texts of the program's language.

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -18,8 +19,14 @@ const QStringList LibraryTypes = {"anim", "image", "bkd", "sound"};
 /// What follows an image's name in the name of a variant: "\o1s1c1.bmp".
 constexpr qsizetype VariantSuffixLength = 11;
 
+/// An index is read the first time a medium of it is asked for: most runs touch few of them, and the start none.
+struct TLibraryIndex {
+    QString BaseName;
+    std::optional<TArchive> Archive;
+};
+
 /// By type, library (both in lower case) and kind.
-std::map<std::tuple<QString, QString, LibraryKind>, TArchive> Archives;
+std::map<std::tuple<QString, QString, LibraryKind>, TLibraryIndex> Archives;
 QSet<QString> ReportedReferences;
 
 struct TMedium {
@@ -76,7 +83,7 @@ void LoadMediaIndexes()
             const QString folder = GetLibraryDir(library, kind);
             for (const QString& type : LibraryTypes) {
                 if (!folder.isEmpty() && PathExists(folder + type + ".rif"))
-                    Archives.try_emplace({type, library.toLower(), kind}, folder + type);
+                    Archives.try_emplace({type, library.toLower(), kind}, TLibraryIndex{folder + type, {}});
             }
         }
     }
@@ -103,7 +110,12 @@ QString GetLibraryDir(const QString& library, LibraryKind kind)
 const TArchive* GetLibraryIndex(const QString& type, const QString& library, LibraryKind kind)
 {
     const auto found = Archives.find({type, library.toLower(), type == "sound" ? lkLibrary : kind});
-    return found == Archives.end() ? nullptr : &found->second;
+    if (found == Archives.end())
+        return nullptr;
+    TLibraryIndex& index = found->second;
+    if (!index.Archive)
+        index.Archive.emplace(index.BaseName);
+    return &*index.Archive;
 }
 
 QImage LoadMediaBitmap(const QString& reference, LibraryKind kind)

@@ -297,6 +297,64 @@ QByteArray EncodeBmp(const QImage& picture)
     return picture.save(&buffer, "BMP") ? buffer.data() : QByteArray();
 }
 
+QImage DecodeSimpleBmp(QByteArrayView bytes)
+{
+    THeaders head{};
+    if (bytes.size() < qsizetype(head.size()) || bytes[0] != 'B' || bytes[1] != 'M')
+        return {};
+    std::memcpy(head.data(), bytes.data(), head.size());
+    const quint32 pixelsAt = U32(head, 10);
+    const quint32 headerSize = U32(head, FileHeaderSize);
+    const qint32 width = static_cast<qint32>(U32(head, 18));
+    const qint32 storedHeight = static_cast<qint32>(U32(head, 22));
+    const int bits = U16(head, 28);
+    const quint32 colorsUsed = U32(head, 46);
+    if (headerSize < InfoHeaderSize || (bits != 8 && bits != 24) || U32(head, 30) != Uncompressed || width <= 0 ||
+        storedHeight == 0 || storedHeight == std::numeric_limits<qint32>::min())
+        return {};
+    const int height = std::abs(storedHeight); // Negative: stored top down.
+    const qint64 rowBytes = RowBytes(width, bits);
+    if (static_cast<qint64>(pixelsAt) + rowBytes * height > bytes.size())
+        return {};
+    const auto* data = reinterpret_cast<const uchar*>(bytes.data());
+    const auto row = [&](int y) { return data + pixelsAt + rowBytes * (storedHeight > 0 ? height - 1 - y : y); };
+
+    if (bits == 24) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        if (picture.isNull())
+            return {};
+        for (int y = 0; y < height; ++y) {
+            const uchar* from = row(y);
+            auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < width; ++x, from += 3)
+                to[x] = qRgb(from[2], from[1], from[0]);
+        }
+        return picture;
+    }
+
+    const quint32 colorCount = colorsUsed == 0 ? 256 : colorsUsed;
+    const qint64 paletteAt = FileHeaderSize + static_cast<qint64>(headerSize);
+    if (colorCount > 256 || paletteAt + 4 * colorCount > bytes.size())
+        return {};
+    QList<QRgb> palette(colorCount);
+    for (quint32 i = 0; i < colorCount; ++i) {
+        const uchar* quad = data + paletteAt + 4 * i;
+        palette[i] = qRgb(quad[2], quad[1], quad[0]);
+    }
+    QImage picture(width, height, QImage::Format_Indexed8);
+    if (picture.isNull())
+        return {};
+    picture.setColorTable(palette);
+    for (int y = 0; y < height; ++y) {
+        const uchar* from = row(y);
+        // An index past the palette is left to Qt's reader, which knows what to make of it.
+        if (colorCount < 256 && std::any_of(from, from + width, [&](uchar index) { return index >= colorCount; }))
+            return {};
+        std::memcpy(picture.scanLine(y), from, width);
+    }
+    return picture;
+}
+
 QImage ReduceTo8Bits(const QImage& picture, QRgb transparent)
 {
     return ReduceColors(picture, 8, transparent);

@@ -5,6 +5,7 @@
 #include "editor/ui/MainMenu.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
+#include "foundation/Settings.h"
 #include "foundation/ui/FormTexts.h"
 
 #include <QCheckBox>
@@ -67,13 +68,28 @@ TPropPanel::TPropPanel(TOpenCard& card, TPropertyCommands& commands, TMainMenu& 
 {
     PropPanel = NewPanel(lower, "PropPanel", PanelSize);
     PropPanel->move(10, 5);
-    BuildImagePanel();
-    BuildAnimPanel();
-    BuildTextPanel();
-    BuildBackgroundPanel();
-    BuildPathPanel();
-    FillPropertyBoxes(lower->window());
+    // The stage's panel is the one a new card shows. The others are made when first shown, which keeps them out of
+    // the program's start; a language being learnt needs them all at once, when the window is learnt.
+    Ensure(BkgdPropPanel, &TPropPanel::BuildBackgroundPanel);
+    if (Settings::LanguageLearn) {
+        Ensure(ImgPropPanel, &TPropPanel::BuildImagePanel);
+        Ensure(AnimPropPanel, &TPropPanel::BuildAnimPanel);
+        Ensure(TextPropPanel, &TPropPanel::BuildTextPanel);
+        Ensure(PathPropPanel, &TPropPanel::BuildPathPanel);
+    }
+    Localized = true;
     HideAll();
+}
+
+void TPropPanel::Ensure(QWidget*& panel, void (TPropPanel::*build)())
+{
+    if (panel)
+        return;
+    (this->*build)();
+    FillPropertyBoxes(panel);
+    SuppressContextMenus(panel);
+    if (Localized)
+        LocalizePart(Lower->window(), panel);
 }
 
 QWidget* TPropPanel::NewPanel(QWidget* parent, const char* name, QSize size)
@@ -446,18 +462,27 @@ void TPropPanel::UpdatePropPanels()
     if (Card.EditMode == emPath)
         return HideAll();
     const QString kind = Card.SelItem ? Card.SelItem->ClassDesc() : QString();
-    ImgPropPanel->setVisible(kind == "Image");
+    const auto showIf = [this](QWidget*& panel, void (TPropPanel::*build)(), bool shown) {
+        if (shown)
+            Ensure(panel, build);
+        if (panel)
+            panel->setVisible(shown);
+    };
+    showIf(ImgPropPanel, &TPropPanel::BuildImagePanel, kind == "Image");
     if (const TItemAnim* anim = Commands.SelectedAnim()) {
+        Ensure(AnimPropPanel, &TPropPanel::BuildAnimPanel);
         BtnAnimLoops->SetPressed(anim->AnimTempoLoop == 0);
         ShowBoxValue(AnimTempoCmb, TempoCount + 1 - anim->Tempo);
     }
-    AnimPropPanel->setVisible(kind == "Animation");
-    if (const TItemText* text = Commands.SelectedText())
+    showIf(AnimPropPanel, &TPropPanel::BuildAnimPanel, kind == "Animation");
+    if (const TItemText* text = Commands.SelectedText()) {
+        Ensure(TextPropPanel, &TPropPanel::BuildTextPanel);
         ShowText(*text);
-    TextPropPanel->setVisible(kind == "Text");
+    }
+    showIf(TextPropPanel, &TPropPanel::BuildTextPanel, kind == "Text");
     if (Card.SelItem && Card.SelItem->HasPath())
         ShowPath(*Card.SelItem);
-    else
+    else if (PathPropPanel)
         PathPropPanel->hide();
 
     const bool background = Commands.BackgroundSelected();
@@ -525,6 +550,7 @@ void TPropPanel::ShowBackground()
 
 void TPropPanel::ShowPath(const TItemBase& item)
 {
+    Ensure(PathPropPanel, &TPropPanel::BuildPathPanel);
     const int kind = item.PathType == adtLoop ? 0 : item.PathType == adtReturn ? 3 : item.RepeatCount == 0 ? 2 : 1;
     for (int tag = 0; tag < 4; ++tag)
         PathTypes.at(tag)->SetPressed(tag == kind);
@@ -535,16 +561,20 @@ void TPropPanel::ShowPath(const TItemBase& item)
 
 void TPropPanel::PlacePathPanel()
 {
+    if (!PathPropPanel)
+        return;
     int left = Lower->width() - PathPropPanel->width() - 3;
-    if (TextPropPanel->isVisible())
+    if (TextPropPanel && TextPropPanel->isVisible())
         left = std::max(left, TextPanelRight);
     PathPropPanel->move(left, 22);
 }
 
 void TPropPanel::HideAll()
 {
-    for (QWidget* panel : {ImgPropPanel, AnimPropPanel, TextPropPanel, BkgdPropPanel, PathPropPanel})
-        panel->hide();
+    for (QWidget* panel : {ImgPropPanel, AnimPropPanel, TextPropPanel, BkgdPropPanel, PathPropPanel}) {
+        if (panel)
+            panel->hide();
+    }
     PropPanel->hide();
 }
 

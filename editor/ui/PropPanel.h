@@ -27,16 +27,19 @@ public:
     void HideAll();
 
     QWidget* PropPanel;
-    QWidget* ImgPropPanel;
-    QWidget* AnimPropPanel;
-    QWidget* TextPropPanel;
-    QWidget* BkgdPropPanel;
-    QWidget* PathPropPanel;
+    /// Null until first shown.
+    QWidget* ImgPropPanel = nullptr;
+    QWidget* AnimPropPanel = nullptr;
+    QWidget* TextPropPanel = nullptr;
+    QWidget* BkgdPropPanel = nullptr;
+    QWidget* PathPropPanel = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Makes the panel unless it exists, with its lists filled and its texts taken.
+    void Ensure(QWidget*& panel, void (TPropPanel::*build)());
     void BuildImagePanel();
     void BuildAnimPanel();
     void BuildTextPanel();
@@ -95,6 +98,8 @@ private:
     QComboBox* PathSpeedCmb = nullptr;
     /// While the panel fills its controls, their changes are not the user's.
     bool Filling = false;
+    /// Set once the constructor is done: the panels it made take their texts with the window, later ones their own.
+    bool Localized = false;
 };
 
 /// Binds the Item menu's property entries and the background pop-up's colour entry.

@@ -88,6 +88,18 @@ void LocalizeForm(QWidget* form)
         ApplyToForm(LangStrings, form);
 }
 
+void LocalizePart(const QWidget* form, QObject* part)
+{
+    if (Settings::LanguageLearn)
+        return;
+    const TLangStringItem* item = LangStrings.Find(form->objectName());
+    const bool formHasFont = item && item->Font;
+    if (!part->objectName().isEmpty())
+        ApplyToComponent(LangStrings, form, part, formHasFont);
+    for (QObject* component : ComponentsOf(part))
+        ApplyToComponent(LangStrings, form, component, formHasFont);
+}
+
 void ApplyToForm(const TLangStringList& texts, QWidget* form)
 {
     const TLangStringItem* item = texts.Find(form->objectName());

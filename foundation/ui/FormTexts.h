@@ -12,6 +12,10 @@ class TLangStringList;
 /// What a window calls once its components exist: LearnForm with the `LanguageLearn` setting, else ApplyToForm.
 void LocalizeForm(QWidget* form);
 
+/// For a part of a window made after the window took its texts: gives the part and its components theirs, as
+/// components of the window. Nothing while a language is learnt.
+void LocalizePart(const QWidget* form, QObject* part);
+
 /// Gives the window and its components their captions and fonts; whatever has no key stays as it is.
 void ApplyToForm(const TLangStringList& texts, QWidget* form);
 /// With `formHasFont`, a control without a font of its own in the texts goes back to its parent's.

@@ -113,6 +113,27 @@ TEST_F(FormTexts, AWindowFontReplacesTheFontsOfListedControls)
     EXPECT_EQ(Picture->font().pixelSize(), 24);
 }
 
+TEST_F(FormTexts, APartMadeLaterTakesItsTextsAsTheWindowsComponent)
+{
+    const QString texts = "Form;title;;12;\nForm.Late;late panel\nForm.LateLabel;late label\nForm.Label;early\n";
+    Localize(texts);
+    Label->setText("changed since");
+    auto* late = Add<QFrame>(Panel, "Late");
+    auto* lateLabel = Add<QLabel>(Add<QWidget>(late, ""), "LateLabel");
+    lateLabel->setFont(InterfaceFont(30));
+
+    LocalizePart(&Form, late);
+    EXPECT_EQ(late->windowTitle(), "late panel");
+    EXPECT_EQ(lateLabel->text(), "late label");
+    EXPECT_EQ(lateLabel->font().pixelSize(), 16) << "the window's font, as for the components it had";
+    EXPECT_EQ(Label->text(), "changed since") << "the rest of the window is left alone";
+
+    Settings::LanguageLearn = true;
+    auto* learnt = Add<QLabel>(Panel, "LateLabel");
+    LocalizePart(&Form, learnt);
+    EXPECT_EQ(learnt->text(), "");
+}
+
 TEST_F(FormTexts, LearningWritesEachWindowOnceAndAppliesNothing)
 {
     Settings::LanguageLearn = true;

@@ -107,6 +107,11 @@ TEST_F(LowerToolPanel, ShowsThePanelsOfTheSelectionWithNothingCutOff)
         {"text", Text, {"TextPropPanel"}},
         {"stage", nullptr, {"BkgdPropPanel"}},
     };
+    // A panel is made when it is first shown.
+    const auto isShown = [&](const char* panel) {
+        const auto* found = Form->findChild<QWidget*>(panel);
+        return found && found->isVisible();
+    };
     for (const auto& c : cases) {
         Select(c.Selected);
         for (const QSize size : {QSize(Settings::FormWidth, Settings::FormHeight), minimum}) {
@@ -115,7 +120,7 @@ TEST_F(LowerToolPanel, ShowsThePanelsOfTheSelectionWithNothingCutOff)
             QStringList shown;
             for (const char* panel :
                  {"ImgPropPanel", "AnimPropPanel", "TextPropPanel", "BkgdPropPanel", "PathPropPanel"}) {
-                if (Find(panel)->isVisible())
+                if (isShown(panel))
                     shown.append(panel);
             }
             EXPECT_EQ(shown, c.Shown) << c.Name;
@@ -128,8 +133,7 @@ TEST_F(LowerToolPanel, ShowsThePanelsOfTheSelectionWithNothingCutOff)
                     << c.Name << ": " << qPrintable(control->objectName()) << " at " << size.width();
             }
             const QRect properties(Find("PropPanel")->pos(), Find("PropPanel")->size());
-            EXPECT_FALSE(Find("PathPropPanel")->isVisible() && Find("PathPropPanel")->geometry().intersects(properties))
-                << c.Name;
+            EXPECT_FALSE(isShown("PathPropPanel") && Find("PathPropPanel")->geometry().intersects(properties)) << c.Name;
             const bool small = size == minimum;
             SaveScreenshot(lower->grab().toImage(), QString("lower-panel-%1%2").arg(c.Name, small ? "-minimum" : ""));
         }

@@ -232,3 +232,66 @@ TEST(ImagingKit, MirrorsAndJoinsPictures)
     EXPECT_EQ(mirrored.Picture.pixel(3, 0), qRgb(0, 0, 255));
     EXPECT_EQ(mirrored.Picture.pixel(0, 1), QColor(Qt::green).rgb());
 }
+
+namespace {
+
+/// The BMP file with its rows in the other order and its height negated: stored top down.
+QByteArray StoredTopDown(const QByteArray& bottomUp)
+{
+    QByteArray bytes = bottomUp;
+    const qint32 height = qFromLittleEndian<qint32>(bytes.constData() + 22);
+    const qint32 width = qFromLittleEndian<qint32>(bytes.constData() + 18);
+    const int bits = qFromLittleEndian<quint16>(bytes.constData() + 28);
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes.constData() + 10);
+    const qsizetype rowBytes = (width * bits + 31) / 32 * 4;
+    for (qint32 y = 0; y < height; ++y)
+        bytes.replace(pixelsAt + y * rowBytes, rowBytes, bottomUp.mid(pixelsAt + (height - 1 - y) * rowBytes, rowBytes));
+    qToLittleEndian<qint32>(-height, bytes.data() + 22);
+    return bytes;
+}
+
+QByteArray WithColorsUsed(QByteArray bytes, quint32 colors)
+{
+    qToLittleEndian<quint32>(colors, bytes.data() + 46);
+    return bytes;
+}
+
+} // namespace
+
+TEST(ImagingKit, ReadsPlainBmpFilesStraightAsQtsReaderDoesAndLeavesTheRestToIt)
+{
+    const QImage reduced = ReduceColors(ColorfulPicture(150, 5, 3), 8, Lime);
+    const QByteArray eightBits = EncodeBmpAtDepth(reduced, 8);
+    struct TCase {
+        const char* Name;
+        QByteArray Bytes;
+        bool ReadStraight;
+    };
+    std::vector<TCase> cases;
+    for (const int width : {1, 2, 3, 5}) {
+        const QByteArray trueColor = EncodeBmpAtDepth(ColorfulPicture(40, width, 3), 24);
+        const QByteArray palette = EncodeBmpAtDepth(ReduceColors(ColorfulPicture(40, width, 3), 8, Lime), 8);
+        cases.push_back({"24 bits", trueColor, true});
+        cases.push_back({"24 bits, top down", StoredTopDown(trueColor), true});
+        cases.push_back({"8 bits", palette, true});
+        cases.push_back({"8 bits, top down", StoredTopDown(palette), true});
+    }
+    cases.push_back({"8 bits, a palette of the colours used", WithColorsUsed(eightBits, reduced.colorCount()), true});
+    cases.push_back({"8 bits, indexes past the palette", WithColorsUsed(eightBits, 2), false});
+    cases.push_back({"4 bits", EncodeBmpAtDepth(ReduceColors(ColorfulPicture(9, 5, 3), 4, Lime), 4), false});
+    cases.push_back({"cut short", eightBits.left(eightBits.size() - 1), false});
+    cases.push_back({"no BMP", QByteArray("GIF89a").leftJustified(80, '\0'), false});
+
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const QImage straight = DecodeSimpleBmp(test.Bytes);
+        ASSERT_EQ(!straight.isNull(), test.ReadStraight);
+        if (!test.ReadStraight)
+            continue;
+        const QImage byQt = QImage::fromData(test.Bytes, "BMP");
+        ASSERT_FALSE(byQt.isNull());
+        EXPECT_EQ(straight.format(), byQt.format());
+        EXPECT_EQ(straight.colorTable(), byQt.colorTable());
+        EXPECT_EQ(straight, byQt);
+    }
+}
