@@ -5,6 +5,9 @@
 #include "document/ItemText.h"
 #include "foundation/Settings.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 /// Far beyond any real speed, pause or repeat count, and small enough that no product of them overflows.
@@ -93,9 +96,12 @@ void TItemBase::SavePlayerRecord(TTextStr& stream) const
     stream.WriteValue({}, OwnerScene()->IndexOf(this));
     stream.WriteValue({}, Speed);
 
-    // The player moves the graphic's corner, not its middle.
-    stream.WriteValue({}, static_cast<int>(ControlPoints.size() / 2));
-    for (const QPoint point : ControlPoints) {
+    // The player moves the graphic's corner, not its middle. It reads two points a segment and one more, so a path
+    // of an even number of points goes without its last one, which the editor's path leaves unused too.
+    const int segments = std::max(0, (static_cast<int>(ControlPoints.size()) - 1) / 2);
+    stream.WriteValue({}, segments);
+    const int written = std::min(static_cast<int>(ControlPoints.size()), 2 * segments + 1);
+    for (const QPoint point : std::span(ControlPoints.data(), static_cast<size_t>(written))) {
         stream.WriteValue({}, point.x() - GetWidth() / 2);
         stream.WriteValue({}, point.y() - GetHeight() / 2 + CurGraphic->PlayerBaseline());
     }

@@ -308,6 +308,27 @@ TEST_F(Records, ASceneIsExportedWithItsStageAndADummyItem)
     EXPECT_EQ(ExportSoundNames, TExportNames({{"ping", "Item0"}}));
 }
 
+TEST_F(Records, AnExportedPathHoldsThePointsThatTheEditorPlays)
+{
+    // The player reads two points a segment and one more; of an even number the editor leaves the last unused.
+    const struct {
+        TPointList Path;
+        const char* Exported; // Segments, then each point less half the picture's size.
+    } cases[] = {
+        {{{10, 5}}, "0|0|0|"},
+        {{{10, 5}, {30, 5}}, "0|0|0|"},
+        {{{10, 5}, {30, 5}, {50, 5}}, "1|0|0|20|0|40|0|"},
+        {{{10, 5}, {30, 5}, {50, 5}, {70, 5}}, "1|0|0|20|0|40|0|"},
+    };
+    for (const auto& c : cases) {
+        TItemBase* item = Place(MakeImage("box", c.Path));
+        const QString record = Record(*item, smExport);
+        const QString start = QString("G|box|%1|5|").arg(Card.CurScene->IndexOf(item));
+        EXPECT_EQ(record.mid(start.size(), qstrlen(c.Exported)), c.Exported) << record.toStdString();
+        EXPECT_TRUE(record.startsWith(start)) << record.toStdString();
+    }
+}
+
 TEST_F(Records, AnExportThatFailsLeavesNoDummyBehind)
 {
     Append<TActionAddItem>(OnClick(Place(MakeImage())), [](auto&) {});

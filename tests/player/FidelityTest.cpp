@@ -5,6 +5,7 @@
 #include "editor/CardFile.h"
 #include "editor/Export.h"
 #include "foundation/Files.h"
+#include "foundation/ProjectPackage.h"
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
 #include "tests/support/Cards.h"
@@ -80,6 +81,18 @@ QString CompareTraces(const QStringList& editor, const QStringList& player)
         return QString("tick %1 differs in %2\n  editor: %3\n  player: %4").arg(tick).arg(field, a, b);
     }
     return {};
+}
+
+/// The card's trace by the editor and by the player, each for TraceTicks ticks with the same clicks.
+std::pair<QStringList, QStringList> Traces(const QString& cardFolder, const QString& exportFolder,
+                                           const std::vector<TClick>& clicks, const QStringList& textSizes)
+{
+    QStringList arguments = {"--ticks", QString::number(TraceTicks)};
+    for (const TClick& click : clicks)
+        arguments << "--click" << QString("%1:%2:%3").arg(click.Tick).arg(click.X).arg(click.Y);
+    return {RunProgram(CARD_TRACE, QStringList{cardFolder} + arguments).split('\n', Qt::SkipEmptyParts),
+            RunProgram(NODE_EXECUTABLE, QStringList{PLAYER_DIR "tools/trace.mjs", exportFolder} + arguments + textSizes)
+                .split('\n', Qt::SkipEmptyParts)};
 }
 
 class Fidelity : public TDocumentTest {
@@ -373,22 +386,35 @@ TEST_P(CardFidelity, ThePlayerPlaysTheExportAsTheEditorPlaysTheCard)
         WriteSound(sound);
     GetParam().Build();
     const auto [cardFolder, exportFolder] = SaveAndExport(GetParam().Name);
-    QStringList arguments = {"--ticks", QString::number(TraceTicks)};
-    for (const TClick& click : GetParam().Clicks)
-        arguments << "--click" << QString("%1:%2:%3").arg(click.Tick).arg(click.X).arg(click.Y);
-
-    const QStringList editor =
-        RunProgram(CARD_TRACE, QStringList{cardFolder} + arguments).split('\n', Qt::SkipEmptyParts);
-    const QStringList player = RunProgram(NODE_EXECUTABLE, QStringList{PLAYER_DIR "tools/trace.mjs", exportFolder} +
-                                                               arguments + TextSizeArguments(Card))
-                                   .split('\n', Qt::SkipEmptyParts);
-
+    const auto [editor, player] = Traces(cardFolder, exportFolder, GetParam().Clicks, TextSizeArguments(Card));
     ASSERT_EQ(editor.size(), TraceTicks);
     EXPECT_EQ(CompareTraces(editor, player), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardFidelity, testing::ValuesIn(CardCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Fidelity, ThePlayerPlaysEveryShippedTemplateAsTheEditorDoes)
+{
+    const QDir templates(INSTALLATION_DIR "Templates");
+    const QStringList files = templates.entryList({"*.tvk"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        ResetWorkFolder();
+        ASSERT_TRUE(UnpackFolder(templates.filePath(file), WorkDir));
+        ReadCardFile(Card, WorkDir + CardFileName);
+        const auto [cardFolder, exportFolder] = SaveAndExport(QFileInfo(file).completeBaseName());
+        // Clicks over the whole stage, so that whatever is clickable is hit now and then.
+        std::vector<TClick> clicks;
+        for (int tick = 20, step = 0; tick < TraceTicks; tick += 37, ++step)
+            clicks.push_back({tick, Card.GetStageWidth() * (1 + step % 7) / 8, Card.GetStageHeight() * (1 + step % 3) / 4});
+
+        const auto [editor, player] = Traces(cardFolder, exportFolder, clicks, TextSizeArguments(Card));
+        ASSERT_EQ(editor.size(), TraceTicks);
+        EXPECT_EQ(CompareTraces(editor, player), QString());
+    }
+}
 
 TEST_F(Fidelity, EveryTextArrivesInThePlayerAsTyped)
 {

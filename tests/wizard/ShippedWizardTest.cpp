@@ -106,6 +106,11 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
             }
         }
         sizes.insert(QString("%1x%2").arg(Card.GetStageWidth()).arg(Card.GetStageHeight()));
+        // A path is anchors with a handle between each two: an even number of points would leave one unused.
+        for (qsizetype scene = 0; scene < Card.Scenes.Count(); ++scene) {
+            for (const TItemBase* item : Card.Scenes[scene]->Items)
+                EXPECT_EQ(item->ControlPoints.size() % 2, 1u) << item->Name.toStdString();
+        }
 
         // Play, with a click on each clickable item now and then.
         TPlayLoop play(Card);

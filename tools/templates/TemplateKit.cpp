@@ -154,9 +154,27 @@ int TTemplateCard::AddSound(const QString& file, const QString& name)
     return Card.Media.Sounds.InsertSorted(std::move(entry));
 }
 
+namespace {
+
+/// The control points of a path given as node, control point, node and so on. A path of an even number of points
+/// lacks its last node: a closed loop gets its first point again, any other path a straight last piece.
+TPointList CompletedPath(TPointList path, TPathKind kind)
+{
+    if (path.size() % 2 == 1)
+        return path;
+    if (kind == pkClosedLoop) {
+        path.push_back(path.front());
+    } else {
+        path.insert(path.end() - 1, Halfway(path[path.size() - 2], path.back()));
+    }
+    return path;
+}
+
+} // namespace
+
 TItemBase* TTemplateCard::Placed(std::unique_ptr<TItemBase> item, const TPointList& path, TPathKind kind)
 {
-    item->ControlPoints = path;
+    item->ControlPoints = CompletedPath(path, kind);
     item->ComputeSamples();
     TItemBase* placed = Card.AddItem(std::move(item));
     Card.SelectItem(placed);
@@ -172,7 +190,7 @@ std::unique_ptr<TItemBase> TTemplateCard::NewImage(const QString& name, int side
     const QString folder = Card.Magazine(mkImage).MagazineFolder;
     auto item = NewItem<TItemImage>(Card.CurScene);
     item->CurGraphic->SetMedia(folder, UseLibraryMedium("image", name, side), 1);
-    item->ControlPoints = path;
+    item->ControlPoints = CompletedPath(path, pkOnce);
     item->ComputeSamples();
     return item;
 }
