@@ -254,6 +254,9 @@ TEST_F(EventDialogs, EachModeShowsItsOwnControls)
             } else {
                 EXPECT_EQ(Events.ListBox->count(), 10);
             }
+            // The buttons sit low: nothing covers them, the info line included.
+            for (const TBmpButton* button : {Events.BtnOk, Events.BtnCancel})
+                EXPECT_EQ(Events.childAt(button->geometry().center().x(), button->geometry().bottom() - 8), button);
             SaveScreenshot(Events.grab().toImage(), c.Screenshot);
             Click(Events.BtnOk);
         };

@@ -2,8 +2,10 @@
 #include "editor/CardFile.h"
 #include "editor/Export.h"
 #include "foundation/Files.h"
+#include "foundation/Archive.h"
 #include "foundation/ProjectPackage.h"
 #include "foundation/WorkFolder.h"
+#include "media/Magazines.h"
 #include "platform/Registry.h"
 #include "tests/support/Cards.h"
 #include "wizard/WizardData.h"
@@ -106,6 +108,24 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
             }
         }
         sizes.insert(QString("%1x%2").arg(Card.GetStageWidth()).arg(Card.GetStageHeight()));
+        // A picture the export takes from the library's pages is the size of the one the editor shows.
+        TCardMagazines media(Card);
+        ASSERT_TRUE(media.LoadMagazines());
+        for (const TMagazine* magazine : std::initializer_list<const TMagazine*>{&media.Images, &media.Anims}) {
+            for (const auto& entry : magazine->Entries) {
+                const auto& picture = dynamic_cast<const TImageDB&>(*entry);
+                if (!picture.FromLibrary())
+                    continue;
+                // "LIB\deflib/image/fish/o1s1c1.bmp": the GIF "fish\o1s1c1.gif" of the library's "Gif/image".
+                const QStringList parts = picture.Origin.mid(LibraryOriginPrefix.size()).split('/');
+                ASSERT_GE(parts.size(), 3) << picture.Origin.toStdString();
+                const TArchive gifs(INSTALLATION_DIR "Library/Gif/" + parts[1]);
+                QString file = parts.mid(2).join('\\');
+                file.replace(".bmp", ".gif");
+                EXPECT_EQ(QImage::fromData(gifs.ReadArchiveEntry(file)).size(), QSize(picture.Width, picture.Height))
+                    << picture.Origin.toStdString();
+            }
+        }
         // A path is anchors with a handle between each two: an even number of points would leave one unused.
         for (qsizetype scene = 0; scene < Card.Scenes.Count(); ++scene) {
             for (const TItemBase* item : Card.Scenes[scene]->Items)

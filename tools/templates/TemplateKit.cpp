@@ -131,7 +131,9 @@ QString TTemplateCard::UseLibraryMedium(const QString& type, const QString& name
         index = Card.Media.Images.ImportFile(file);
     if (index < 0 || !magazine.Find(mediaName))
         throw EVorlanesError("Cannot take " + library + " into the card");
-    magazine.SetLibraryOrigin(index, library);
+    // A picture made smaller is the card's own: its export is made from it, not taken from the library's pages.
+    if (side <= 0)
+        magazine.SetLibraryOrigin(index, library);
     return mediaName;
 }
 
