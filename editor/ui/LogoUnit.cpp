@@ -37,6 +37,8 @@ void TLogoForm::CloseSplash()
 void TLogoForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    // The window is the picture's size and interface pictures are opaque: only a window without it needs a fill.
+    if (LogoBitmap.size() != size())
+        painter.fillRect(rect(), Qt::black);
     painter.drawImage(0, 0, LogoBitmap);
 }
