@@ -21,7 +21,9 @@
   }
 
   /** Text measures on a 2D context, in whole pixels as the editor's hinted fonts give them. */
-  function canvasTextHost(context) {
+  function canvasTextHost(drawing) {
+    // Measured on a context of its own, so that the drawing context keeps the font the drawing gave it.
+    const context = drawing.canvas.ownerDocument?.createElement('canvas').getContext('2d') ?? drawing;
     const metrics = new Map();
     const fontMetrics = (font) => {
       const key = cssFont(font);
@@ -99,6 +101,9 @@
     let [x0, y] = item.corner;
     if (zooming) y += V.roundHalfEven((g.height - lineHeight * g.lines.length) * 0.5);
     context.textBaseline = 'alphabetic';
+    // Setting a font or a colour costs the browser more than drawing a character: both are set only when they change.
+    let shownFont = null;
+    let shownColor = null;
     let typed = 0;
     g.lines.forEach((line, index) => {
       const shift = zooming ? idiv(g.width - g.lineWidth(text, font, line), 2) : g.record.lines[index].offset;
@@ -116,8 +121,10 @@
         }
         const raise = 2 * (idiv(shown.points, 2) - idiv(font.points, 2));
         if (e.bungee) x += column * g.bungeeStep;
-        context.font = cssFont(shown);
-        context.fillStyle = cssColor(e.blink ? randomColor() : g.color);
+        const css = cssFont(shown);
+        if (css !== shownFont) context.font = shownFont = css;
+        const color = cssColor(e.blink ? randomColor() : g.color);
+        if (color !== shownColor) context.fillStyle = shownColor = color;
         context.fillText(character, x, y - raise + text.ascent(shown));
         x += text.measureText(shown, character) + g.record.spacing;
       }

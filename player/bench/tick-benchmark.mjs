@@ -27,9 +27,9 @@ function editorTickMilliseconds() {
     encoding: 'utf8',
     stdio: ['ignore', 'pipe', 'ignore'],
   });
+  // Each iteration plays many ticks; the counter "per tick" gives the seconds of one.
   const run = JSON.parse(output).benchmarks[0];
-  const toMilliseconds = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[run.time_unit];
-  return run.real_time * toMilliseconds;
+  return run['per tick'] * 1e3;
 }
 
 function serve(folder) {
