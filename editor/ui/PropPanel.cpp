@@ -77,7 +77,6 @@ TPropPanel::TPropPanel(TOpenCard& card, TPropertyCommands& commands, TMainMenu& 
         Ensure(TextPropPanel, &TPropPanel::BuildTextPanel);
         Ensure(PathPropPanel, &TPropPanel::BuildPathPanel);
     }
-    Localized = true;
     HideAll();
 }
 
@@ -88,8 +87,8 @@ void TPropPanel::Ensure(QWidget*& panel, void (TPropPanel::*build)())
     (this->*build)();
     FillPropertyBoxes(panel);
     SuppressContextMenus(panel);
-    if (Localized)
-        LocalizePart(Lower->window(), panel);
+    // Made after the window took its texts, or before: it takes them itself either way.
+    LocalizePart(Lower->window(), panel);
 }
 
 QWidget* TPropPanel::NewPanel(QWidget* parent, const char* name, QSize size)

@@ -98,8 +98,6 @@ private:
     QComboBox* PathSpeedCmb = nullptr;
     /// While the panel fills its controls, their changes are not the user's.
     bool Filling = false;
-    /// Set once the constructor is done: the panels it made take their texts with the window, later ones their own.
-    bool Localized = false;
 };
 
 /// Binds the Item menu's property entries and the background pop-up's colour entry.

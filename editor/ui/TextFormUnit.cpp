@@ -50,10 +50,7 @@ QPlainTextEdit* NewMemo(QWidget* parent)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap); // A line of the memo is a line of the text.
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    memo->setPalette(palette);
+    SetFieldColors(memo);
     return memo;
 }
 

@@ -25,10 +25,7 @@ QLineEdit* AddBox(QWidget* parent, const char* name, int left)
     box->setObjectName(name);
     box->setGeometry(left, 100, 40, 21);
     box->setMaxLength(3);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
+    SetFieldColors(box);
     return box;
 }
 

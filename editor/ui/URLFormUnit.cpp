@@ -21,10 +21,7 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, QRect place)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(place);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    edit->setPalette(palette);
+    SetFieldColors(edit);
     return edit;
 }
 

@@ -15,6 +15,14 @@ void SetTextColor(QWidget* control, TColor color)
     control->setPalette(palette);
 }
 
+void SetFieldColors(QWidget* field, TColor text)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, ToQColor(text));
+    field->setPalette(palette);
+}
+
 QLabel* AddTextLabel(QWidget* parent, const char* name, const QString& text, QPoint place, TColor color)
 {
     auto* label = new QLabel(text, parent);

@@ -11,6 +11,8 @@
 class QLabel;
 
 void SetTextColor(QWidget* control, TColor color);
+/// A field to type or choose in: white, with its text in the colour given, whatever the desktop's theme.
+void SetFieldColors(QWidget* field, TColor text = clBlack);
 /// A label of a dialog at its place, as wide as its plain text.
 QLabel* AddTextLabel(QWidget* parent, const char* name, const QString& text, QPoint place, TColor color);
 

@@ -27,10 +27,7 @@ QListWidget* NewList(QWidget* parent)
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setSortingEnabled(true);
     list->setUniformItemSizes(true);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    list->setPalette(palette);
+    SetFieldColors(list);
     return list;
 }
 

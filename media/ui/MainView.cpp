@@ -282,10 +282,7 @@ TSEMainForm::TSEMainForm(QWidget* parent)
         font.setPixelSize(11);
         EssenceMemo->setFont(font);
         SetTextColor(EssenceMemo, Grey);
-        QPalette palette = EssenceMemo->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, ToQColor(Grey));
-        EssenceMemo->setPalette(palette);
+        SetFieldColors(EssenceMemo, Grey);
     }
     EssenceMemo->viewport()->setMouseTracking(true);
     EssenceMemo->viewport()->installEventFilter(this);

@@ -112,10 +112,7 @@ TSoundForm::TSoundForm(QWidget* parent)
     LBoxSounds->setFrameShape(QFrame::NoFrame);
     LBoxSounds->setSortingEnabled(true);
     LBoxSounds->setMouseTracking(true);
-    QPalette palette = LBoxSounds->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    LBoxSounds->setPalette(palette);
+    SetFieldColors(LBoxSounds);
     QFont small = LBoxSounds->font();
     small.setPixelSize(11);
     LBoxSounds->setFont(small);

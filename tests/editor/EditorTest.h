@@ -1,10 +1,13 @@
 #pragma once
 
+#include "editor/CardFile.h"
 #include "editor/OpenCard.h"
 #include "editor/Playback.h"
 #include "editor/StageMouse.h"
 #include "foundation/Settings.h"
 #include "tests/support/Cards.h"
+
+#include <QFile>
 
 /// Remembers what a window would show.
 struct TRecordedView final : TCardView {
@@ -113,6 +116,16 @@ protected:
         for (size_t i = 1; i < points.size(); ++i)
             Mouse.MouseMove(points[i], button == Qt::LeftButton);
         Mouse.MouseUp(button, points.back());
+    }
+
+    /// The card file as saving would write it now.
+    QByteArray CardDat()
+    {
+        const QString path = Root + CardFileName;
+        WriteCardFile(Card, path);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
     }
 
     void DoubleClick(QPoint point)

@@ -48,15 +48,6 @@ protected:
             List.ListBox->item(row)->setSelected(true);
     }
 
-    QByteArray CardDat()
-    {
-        const QString path = Root + CardFileName;
-        WriteCardFile(Card, path);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
     TModalUser User;
     std::map<QDialog*, std::function<void()>> Scripts;
     TListForm List{Card};

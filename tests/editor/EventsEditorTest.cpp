@@ -16,16 +16,6 @@ protected:
         Walker = Place(MakeAnim("walk"));
     }
 
-    /// The card file as saving would write it now.
-    QByteArray CardDat()
-    {
-        const QString path = Root + CardFileName;
-        WriteCardFile(Card, path);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
     TNewActions Adding(TActionList& list, bool userEvent) { return {Card, list, *Editor.OwnerItem(), userEvent}; }
 
     TItemBase* Bird;

@@ -1,8 +1,8 @@
 #include "document/PlayLoop.h"
 #include "editor/CardFile.h"
 #include "editor/Export.h"
-#include "foundation/Files.h"
 #include "foundation/Archive.h"
+#include "foundation/Files.h"
 #include "foundation/ProjectPackage.h"
 #include "foundation/WorkFolder.h"
 #include "media/Magazines.h"
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -91,6 +92,7 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
     std::set<QString> sizes;
     int scenesReached = 0;
     int sounds = 0;
+    std::map<QString, TArchive> libraryGifs; // By type.
     for (const auto& described : process.Templates) {
         SCOPED_TRACE(described->Name.toStdString());
         ResetWorkFolder();
@@ -119,10 +121,11 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
                 // "LIB\deflib/image/fish/o1s1c1.bmp": the GIF "fish\o1s1c1.gif" of the library's "Gif/image".
                 const QStringList parts = picture.Origin.mid(LibraryOriginPrefix.size()).split('/');
                 ASSERT_GE(parts.size(), 3) << picture.Origin.toStdString();
-                const TArchive gifs(INSTALLATION_DIR "Library/Gif/" + parts[1]);
+                const auto gifs = libraryGifs.try_emplace(parts[1], INSTALLATION_DIR "Library/Gif/" + parts[1]).first;
                 QString file = parts.mid(2).join('\\');
                 file.replace(".bmp", ".gif");
-                EXPECT_EQ(QImage::fromData(gifs.ReadArchiveEntry(file)).size(), QSize(picture.Width, picture.Height))
+                EXPECT_EQ(QImage::fromData(gifs->second.ReadArchiveEntry(file)).size(),
+                          QSize(picture.Width, picture.Height))
                     << picture.Origin.toStdString();
             }
         }

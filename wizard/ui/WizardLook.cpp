@@ -114,13 +114,7 @@ void TWizardForm::DrawBottomCurve(QPainter& canvas)
 
 QLabel* TWizardForm::AddLabel(const char* name, const QString& text, QPoint place, TColor color)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(place);
-    label->adjustSize();
-    SetTextColor(label, color);
-    return label;
+    return AddTextLabel(this, name, text, place, color);
 }
 
 TBmpButton* TWizardForm::AddPicture(const char* name, const QString& picture, QPoint place)

@@ -197,10 +197,7 @@ TWizardPickerForm::TWizardPickerForm(QWidget* parent)
     Picker->setObjectName("Picker");
     Picker->setGeometry(37, 65, 170, WizardListHeight);
     Picker->setSortingEnabled(true);
-    QPalette palette = Picker->palette();
-    palette.setColor(QPalette::Text, ToQColor(ListTextColor));
-    palette.setColor(QPalette::Base, Qt::white);
-    Picker->setPalette(palette);
+    SetFieldColors(Picker, ListTextColor);
     connect(Picker, &QListWidget::currentRowChanged, this, [this] { PickTemplate(); });
 
     ShowAllTemplates->setObjectName("ShowAllTemplates");
