@@ -263,6 +263,14 @@ bool TEditEventsForm::Execute(TEventsMode mode, TItemBase* owner, int eventIndex
     return result != mrOk;
 }
 
+void TEditEventsForm::DrawBottomCurve(QPainter& canvas)
+{
+    TStdTavikForm::DrawBottomCurve(canvas);
+    // At 344 the info line would cover half of their faces: they sit on the curve, as in the other dialogs.
+    BtnCancel->move(BtnCancel->x(), CurveTop + 2);
+    BtnOk->move(BtnOk->x(), CurveTop + 2);
+}
+
 void TEditEventsForm::PaintBackground()
 {
     TStdTavikForm::PaintBackground();

@@ -49,6 +49,7 @@ public:
     bool LoopPlaying = false;
 
 protected:
+    void DrawBottomCurve(QPainter& canvas) override;
     void BtnOkClick() override;
     void BtnCancelClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -56,9 +56,6 @@ TStdTavikForm::TStdTavikForm(const QString& name, QWidget* parent)
     SetTextColor(StdLabelTitle, CaptionColor);
     SetUpButtons();
     SetUpInfoLine();
-    // A dialog whose buttons sit low has them over the info line, not under it.
-    BtnCancel->raise();
-    BtnOk->raise();
 }
 
 void TStdTavikForm::SetUpButtons()
