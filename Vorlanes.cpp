@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QScopeGuard>
@@ -66,6 +67,9 @@ int main(int argc, char** argv)
     // The system's font list and Qt's picture readers take milliseconds to load; they load beside the settings and
     // the data, before the first window with text or a style's icon needs them.
     const std::future<void> fontList = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // So does the session bus, which the accessibility support asks for when the first window is made: where there
+    // is none, D-Bus first tries to launch one.
+    const std::future<void> sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     const std::future<void> pictureReaders = std::async(std::launch::async, [] {
         // Guessing the format of what is no picture asks every reader, which loads them all.
         QByteArray nothing(16, '\0');
@@ -75,7 +79,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(CompanyName);
     QApplication::setApplicationName(ProductName);
     TMessageBoxes messageBoxes;
-    TSystemSoundPlayer soundPlayer;
+    TSystemSoundPlayer soundPlayer(QApplication::applicationDirPath());
     soundPlayer.OnNoDevice = [] {
         if (MainForm)
             MainForm->ShowNotice("No audio output was found: sounds are not heard.");

@@ -1,14 +1,14 @@
 #include "platform/SystemSound.h"
 
-#include <QAudioDevice>
+#include "platform/SoundOutput.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTemporaryFile>
-#include <QUrl>
 
-TSystemSoundPlayer::TSystemSoundPlayer(std::function<bool()> hasDevice) : HasDevice(std::move(hasDevice))
+TSystemSoundPlayer::TSystemSoundPlayer(QString moduleDir, std::function<bool()> hasDevice)
+    : ModuleDir(std::move(moduleDir)), HasDevice(std::move(hasDevice))
 {
     SetSoundPlayer(this);
 }
@@ -18,19 +18,27 @@ TSystemSoundPlayer::~TSystemSoundPlayer()
     SetSoundPlayer(nullptr);
 }
 
-bool TSystemSoundPlayer::DefaultDeviceExists()
-{
-    return !QMediaDevices::defaultAudioOutput().isNull();
-}
-
 QString TSystemSoundPlayer::WaveFileOf(const QString& path)
 {
     return QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path) ? path + ".wav" : path;
 }
 
+TSoundOutput* TSystemSoundPlayer::Output()
+{
+    if (!Loaded) {
+        Loaded = true;
+        // Never unloaded: Qt Multimedia does not expect to leave the process before it ends.
+        QLibrary module(QDir(ModuleDir).filePath(SoundModuleName));
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (const auto open = reinterpret_cast<TOpenSoundOutput>(module.resolve(SoundModuleEntry)))
+            Device.reset(open());
+    }
+    return Device.get();
+}
+
 bool TSystemSoundPlayer::CanPlay()
 {
-    if (HasDevice())
+    if (HasDevice ? HasDevice() : Output() && Output()->HasDevice())
         return true;
     if (!Told && OnNoDevice) {
         Told = true;
@@ -42,12 +50,9 @@ bool TSystemSoundPlayer::CanPlay()
 void TSystemSoundPlayer::PlayFile(const QString& path, bool loop)
 {
     StopAll();
-    if (!CanPlay())
+    if (!CanPlay() || !Output())
         return;
-    Playing = std::make_unique<QSoundEffect>();
-    Playing->setSource(QUrl::fromLocalFile(WaveFileOf(path)));
-    Playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    Playing->play();
+    Output()->Play(WaveFileOf(path), loop);
 }
 
 void TSystemSoundPlayer::PlayData(const QByteArray& wave, bool loop)
@@ -66,6 +71,7 @@ void TSystemSoundPlayer::PlayData(const QByteArray& wave, bool loop)
 
 void TSystemSoundPlayer::StopAll()
 {
-    Playing.reset();
+    if (Device)
+        Device->Stop();
     PlayingCopy.reset();
 }

@@ -7,18 +7,18 @@
 #include <functional>
 #include <memory>
 
-class QSoundEffect;
 class QTemporaryFile;
+class TSoundOutput;
 
 /// The program-wide player over the default audio device, for as long as it lives. Silent when there is no device.
-/// The audio system is not touched before the first sound, which keeps it out of the program's start.
+/// The audio system is not touched before the first sound, which keeps it out of the program's start: the device is
+/// reached through the sound module in `moduleDir`, loaded then. Without the module every sound is silent.
 class TSystemSoundPlayer final : public TSoundPlayer {
 public:
-    /// `hasDevice` tells whether there is an audio output now.
-    explicit TSystemSoundPlayer(std::function<bool()> hasDevice = DefaultDeviceExists);
+    /// `hasDevice` tells whether there is an audio output now; without it the sound module is asked.
+    explicit TSystemSoundPlayer(QString moduleDir, std::function<bool()> hasDevice = {});
     ~TSystemSoundPlayer() override;
 
-    static bool DefaultDeviceExists();
     /// The file a sound's name stands for: as given, else with ".wav" added, as the system's sound call finds it.
     static QString WaveFileOf(const QString& path);
 
@@ -30,12 +30,16 @@ public:
     void StopAll() override;
 
 private:
+    /// The sound module's output, loaded at the first call; null when the module is missing or broken.
+    TSoundOutput* Output();
     /// False, and the user told once, without an audio output.
     bool CanPlay();
 
+    QString ModuleDir;
     std::function<bool()> HasDevice;
+    bool Loaded = false;
+    std::unique_ptr<TSoundOutput> Device;
     bool Told = false;
-    std::unique_ptr<QSoundEffect> Playing;
     /// The sound effect plays only files; a sound from memory is played from a copy that lives as long as it plays.
     std::unique_ptr<QTemporaryFile> PlayingCopy;
 };
