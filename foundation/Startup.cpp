@@ -12,8 +12,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -21,9 +23,15 @@ constexpr qint64 BytesNeededToRun = 15'000'000;
 
 void RequireDataFiles(std::initializer_list<const char*> names)
 {
+    // The names are matched in any letter case, against one listing of the folder.
+    std::optional<QStringList> entries;
     for (const char* name : names) {
         const QString path = Settings::DataDir + name;
-        if (!PathExists(path))
+        if (QFileInfo::exists(path))
+            continue;
+        if (!entries)
+            entries = QDir(MatchPathCase(Settings::DataDir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        if (!entries->contains(name, Qt::CaseInsensitive))
             throw EStartCheckFailed(esMissingFile, LangStrings.GetTextFmt("Error.MissingFiles", ProductName, path));
     }
 }

@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +17,14 @@ const QString LockFileName = QStringLiteral("Temp");
 constexpr int FolderNumbers = 0xFFFF;
 
 TFileLock WorkLockFile;
+
+/// "Tmp" and one to four hexadecimal digits, in any letter case.
+bool IsWorkFolderName(const QString& name)
+{
+    const QStringView number = QStringView(name).mid(3);
+    return name.startsWith("Tmp", Qt::CaseInsensitive) && !number.isEmpty() && number.size() <= 4 &&
+           std::ranges::all_of(number, [](QChar c) { return c.isDigit() || QStringView(u"abcdefABCDEF").contains(c); });
+}
 
 QString MakeUniqueFolder(const QString& base)
 {
@@ -68,9 +76,8 @@ void MoveFolderContent(const QString& from, const QString& to)
 
 void CleanupTempFolders(const QString& base)
 {
-    const QRegularExpression workFolderName("\\ATmp[0-9A-F]{1,4}\\z", QRegularExpression::CaseInsensitiveOption);
     for (const QString& name : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (workFolderName.match(name).hasMatch() && !TFileLock::IsHeld(base + name + '/' + LockFileName))
+        if (IsWorkFolderName(name) && !TFileLock::IsHeld(base + name + '/' + LockFileName))
             DeleteFolder(base + name);
     }
 }

@@ -64,18 +64,17 @@ void TRegistry::LoadFromFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    std::optional<QString> key;
+    // The values of the key that the last key line opened; Keys only grows at key lines.
+    std::vector<TValue>* values = nullptr;
     for (const QString& rawLine : SplitLines(DecodeText(file.readAll()))) {
         QString line = rawLine.trimmed();
         if (line.startsWith('[')) {
             const QString fullPath = line.mid(1, line.size() - 2);
-            key.reset();
-            if (line.endsWith(']') && SameName(fullPath.section('\\', 0, 0), RootName)) {
-                key = fullPath.section('\\', 1);
-                CreateKey(*key);
-            }
-        } else if (const auto name = TakeQuoted(line); key && name && line.trimmed().startsWith('=')) {
-            WriteData(*key, *name, line.section('=', 1).trimmed());
+            values = nullptr;
+            if (line.endsWith(']') && SameName(fullPath.section('\\', 0, 0), RootName))
+                values = &OpenKey(fullPath.section('\\', 1)).Values;
+        } else if (const auto name = TakeQuoted(line); values && name && line.trimmed().startsWith('=')) {
+            SetValue(*values, *name, line.section('=', 1).trimmed());
         }
     }
 }
@@ -181,7 +180,11 @@ QString TRegistry::ReadData(const QString& key, const QString& name) const
 
 void TRegistry::WriteData(const QString& key, const QString& name, const QString& data)
 {
-    std::vector<TValue>& values = OpenKey(key).Values;
+    SetValue(OpenKey(key).Values, name, data);
+}
+
+void TRegistry::SetValue(std::vector<TValue>& values, const QString& name, const QString& data)
+{
     const auto found = std::ranges::find_if(values, [&](const TValue& value) { return SameName(value.Name, name); });
     if (found == values.end())
         values.push_back({name, data});

@@ -49,6 +49,8 @@ private:
     TKey& OpenKey(const QString& key);
     QString ReadData(const QString& key, const QString& name) const;
     void WriteData(const QString& key, const QString& name, const QString& data);
+    /// Sets the value of that name, in any letter case, or adds it.
+    static void SetValue(std::vector<TValue>& values, const QString& name, const QString& data);
 
     QString RootName;
     std::vector<TKey> Keys;
