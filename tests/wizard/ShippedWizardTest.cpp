@@ -1,4 +1,6 @@
+#include "document/ItemActions.h"
 #include "document/PlayLoop.h"
+#include "document/SoundActions.h"
 #include "editor/CardFile.h"
 #include "editor/Export.h"
 #include "foundation/Archive.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -135,10 +139,27 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
                 EXPECT_EQ(item->ControlPoints.size() % 2, 1u) << item->Name.toStdString();
         }
 
+        // What the timed events promise: the sounds they play and the items they show.
+        std::set<QString> timedSounds;
+        std::set<const TItemBase*> timedShows;
+        for (qsizetype scene = 0; scene < Card.Scenes.Count(); ++scene) {
+            for (const TItemBase* item : Card.Scenes[scene]->Items) {
+                for (const auto& event : item->TimedEvents) {
+                    for (const auto& action : event->FActions) {
+                        if (const auto* sound = dynamic_cast<const TActionPlaySound*>(action.get()))
+                            timedSounds.insert(sound->SoundName);
+                        else if (const auto* show = dynamic_cast<const TActionShowItem*>(action.get()))
+                            timedShows.insert(show->Target);
+                    }
+                }
+            }
+        }
+
         // Play, with a click on each clickable item now and then.
         TPlayLoop play(Card);
         play.Start();
         std::set<int> scenes = {Card.CurSceneIndex()};
+        std::set<const TItemBase*> seen;
         for (int tick = 0; tick < 500; ++tick) {
             if (tick % 50 == 25) {
                 for (const TItemBase* item : Card.CurItems()) {
@@ -150,9 +171,20 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
             }
             play.Tick();
             scenes.insert(Card.CurSceneIndex());
+            for (const TItemBase* item : Card.CurItems()) {
+                if (item->Visible)
+                    seen.insert(item);
+            }
         }
         play.Stop();
         EXPECT_EQ(scenes.size(), Card.Scenes.Count()) << "every scene is reached";
+        // An event of a hidden item does not fire: what it would do never happens.
+        for (const QString& sound : timedSounds) {
+            EXPECT_TRUE(std::ranges::any_of(Sounds.Heard, [&](const QString& heard) { return heard.contains(sound); }))
+                << sound.toStdString() << " is heard";
+        }
+        for (const TItemBase* shown : timedShows)
+            EXPECT_TRUE(seen.contains(shown)) << shown->Name.toStdString() << " is shown";
         scenesReached += static_cast<int>(scenes.size());
         sounds += static_cast<int>(Sounds.Heard.size());
         Sounds.Heard.clear();

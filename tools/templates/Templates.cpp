@@ -45,13 +45,14 @@ void SkyscraperOffer(TTemplateCard& card)
 {
     card.FirstScene("Offer");
     card.Background(Sky, "sunsetback");
-    card.Text({"TODAY", "ONLY"}, 20, Cherry, teElastic, {{80, 60}}, pkOnce, fsBold);
+    TItemBase* today = card.Text({"TODAY", "ONLY"}, 20, Cherry, teElastic, {{80, 60}}, pkOnce, fsBold);
     card.Image("balloon", 64, {{80, 560}, {60, 400}, {100, 250}, {80, 140}}, pkBackAndForth);
     TItemBase* price = card.Text({"$9.99"}, 24, Ink, teShrink, {{80, 200}}, pkOnce, fsBold);
     card.Logo({{80, 540}});
+    // A hidden item's own events wait with it: the headline brings the price.
     card.Hide(card.At(price, 0), price);
-    card.Show(card.At(price, 30), price);
-    card.Play(card.At(price, 30), "chime");
+    card.Show(card.At(today, 30), price);
+    card.Play(card.At(today, 30), "chime");
     card.GoToUrl(card.OnClick(price), "http://www.example.com/offer");
 }
 
