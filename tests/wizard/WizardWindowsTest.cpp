@@ -149,7 +149,8 @@ TEST_F(WizardWindows, TheStartUpWindowOpensOnTheFirstChoiceAndItsLabelsChooseAsI
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(form.Buttons[i]->Pressed(), i + 1 == mode) << i;
             EXPECT_EQ(form.TipMemo->text(), tip);
-            EXPECT_GT(form.TipMemo->height(), 0);
+            // Every line of the tip whole.
+            EXPECT_GE(form.TipMemo->height(), form.TipMemo->heightForWidth(form.TipMemo->width())) << tip.toStdString();
         };
     };
     Steps = {
@@ -181,6 +182,16 @@ TEST_F(WizardWindows, TipsComeFromTheDataFolderWhenItHasThem)
     EXPECT_EQ(tipOf(2), "Ask me");
     EXPECT_EQ(tipOf(3), "");
     EXPECT_FALSE(form.TipMemo->isVisible());
+}
+
+TEST_F(WizardWindows, EveryLineOfATipShowsWhole)
+{
+    TStartupForm form; // With the built-in tips, of one and of two lines.
+    for (int mode = 1; mode <= 5; ++mode) {
+        form.ShowTip(mode);
+        SCOPED_TRACE(form.TipMemo->text().toStdString());
+        EXPECT_GE(form.TipMemo->height(), form.TipMemo->heightForWidth(form.TipMemo->width()));
+    }
 }
 
 TEST_F(WizardWindows, EachWayToBeginDoesWhatItsChoiceSays)

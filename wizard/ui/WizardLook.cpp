@@ -41,12 +41,15 @@ TTipMemo::TTipMemo(QWidget* parent, const char* name, QRect place, TColor color)
 void TTipMemo::ShowTip(const QString& text)
 {
     setText(text);
-    const QFontMetrics metrics(font());
-    const int lines = text.isEmpty() ? 0
-                                     : metrics.boundingRect(0, 0, width(), 1 << 20, Qt::TextWordWrap, text).height() /
-                                           metrics.lineSpacing();
-    resize(width(), std::max(lines, text.isEmpty() ? 0 : 1) * metrics.lineSpacing());
     setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        return resize(width(), 0);
+    // One text line of the font for each line the tip wraps to; a font whose lines overlap a little (a line spacing
+    // below the letters' height) still shows each line whole.
+    const QFontMetrics metrics(font());
+    const int wrapped = metrics.boundingRect(0, 0, width(), 1 << 20, Qt::TextWordWrap, text).height();
+    const int lines = std::max(1, qRound(static_cast<double>(wrapped) / metrics.lineSpacing()));
+    resize(width(), std::max(lines * metrics.height(), heightForWidth(width())));
 }
 
 TWizardForm::TWizardForm(const QString& name, TWizardLook look, bool withBack, QWidget* parent)
