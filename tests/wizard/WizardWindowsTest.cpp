@@ -327,7 +327,10 @@ TEST_F(WizardWindows, TheTemplateListShowsTheCandidatesOrAllAndNextNeedsASelecti
             EXPECT_EQ(ListEntries(dialog).size(), 14);
             Click(Child(dialog, "ShowAllTemplates"));
             entries({"Summer Sun", "Winter Night"})(dialog);
-            Child<QListWidget>(dialog, "Picker")->setCurrentRow(1);
+            // A click, as the user picks: the list makes the entry current before it selects it.
+            auto* picker = Child<QListWidget>(dialog, "Picker");
+            QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, picker->visualItemRect(picker->item(1)).center());
+            EXPECT_FALSE(Child<TBmpButton>(dialog, "BtnOk")->Dimmed());
             EXPECT_EQ(Child<QLabel>(dialog, "TipMemo")->text(),
                       "Stars twinkle over a night sky; a click on the star rings a chime.");
             EXPECT_FALSE(Child<QLabel>(dialog, "TemplateImage")->pixmap().isNull());

@@ -198,7 +198,8 @@ TWizardPickerForm::TWizardPickerForm(QWidget* parent)
     Picker->setGeometry(37, 65, 170, WizardListHeight);
     Picker->setSortingEnabled(true);
     SetFieldColors(Picker, ListTextColor);
-    connect(Picker, &QListWidget::currentRowChanged, this, [this] { PickTemplate(); });
+    // A click makes an entry current before it selects it: the selection is what counts.
+    connect(Picker, &QListWidget::itemSelectionChanged, this, [this] { PickTemplate(); });
 
     ShowAllTemplates->setObjectName("ShowAllTemplates");
     ShowAllTemplates->move(37, 223);
