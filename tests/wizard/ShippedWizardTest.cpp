@@ -201,6 +201,12 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
     EXPECT_GT(sounds, 0);
     for (const char* common : {"468x60", "728x90", "300x250", "160x600"})
         EXPECT_TRUE(sizes.contains(common)) << common;
+    // The property panel names each template's size.
+    std::set<QString> presets;
+    for (const QString& line : ReadTextLines(INSTALLATION_DIR "Data/StageSize.txt"))
+        presets.insert(line.section(';', 1, 1) + 'x' + line.section(';', 2, 2));
+    for (const QString& size : sizes)
+        EXPECT_TRUE(presets.contains(size)) << size.toStdString();
 }
 
 } // namespace
