@@ -84,7 +84,10 @@ TEST_F(Installation, StartsWhereverItIsCopied)
     EXPECT_TRUE(QFileInfo(Settings::HtmlTemplate).isFile());
     EXPECT_TRUE(MediaExists("DeFlib/Image/Apple/O1S1C1"));
     EXPECT_THAT(FontList, testing::Contains(testing::Field(&TFontNames::DisplayName, Settings::FontName)));
-    EXPECT_THAT(StageSizes, testing::Each(testing::Truly([](const QString& line) {
+    // Every preset a size, but for the one that stands for the sizes of no preset.
+    ASSERT_FALSE(StageSizes.isEmpty());
+    EXPECT_EQ(StageSizes.last().section(';', 0, 0), "Custom Banner");
+    EXPECT_THAT(StageSizes.mid(0, StageSizes.size() - 1), testing::Each(testing::Truly([](const QString& line) {
                     return ParseInteger(line.section(';', 1, 1)) > 0 && ParseInteger(line.section(';', 2)) > 0;
                 })));
 }
