@@ -246,7 +246,11 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_F1) {
         ShowContextHelp();
     } else if (event->key() != Qt::Key_Space || !event->isAutoRepeat()) {
-        setFocus();
+        // A field lets Shift and the other modifiers pass on to the window: one is pressed to type a capital there.
+        const int key = event->key();
+        if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_AltGr &&
+            key != Qt::Key_Meta && key != Qt::Key_CapsLock)
+            setFocus();
         RunGuarded([&] { event->setAccepted(Keyboard.KeyDown(event->key(), event->modifiers())); });
     }
 }

@@ -401,6 +401,11 @@ bool TPropPanel::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+        qobject_cast<QComboBox*>(control->parentWidget())) {
+        if (ClaimFieldKeys(event))
+            return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);

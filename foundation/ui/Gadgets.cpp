@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,17 @@ void SetTextColor(QWidget* control, TColor color)
     QPalette palette = control->palette();
     palette.setColor(control->foregroundRole(), ToQColor(color));
     control->setPalette(palette);
+}
+
+bool ClaimFieldKeys(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    event->accept();
+    return true;
 }
 
 void SetFieldColors(QWidget* field, TColor text)

@@ -15,6 +15,9 @@ void SetTextColor(QWidget* control, TColor color);
 void SetFieldColors(QWidget* field, TColor text = clBlack);
 /// A label of a dialog at its place, as wide as its plain text.
 QLabel* AddTextLabel(QWidget* parent, const char* name, const QString& text, QPoint place, TColor color);
+/// For a field's event filter: claims Enter and Escape from the window's shortcuts (Escape deselects in the main
+/// window), so that they come to the field as key presses. True when the event was such a claim.
+bool ClaimFieldKeys(QEvent* event);
 
 /// The program's picture button: one of four faces with an optional caption on it. It is a push button, one that stays
 /// down (`StayDown`), a toggle (`StayDown` and `ClickBackUp`) or a pop-up (`HideOnLeave`).

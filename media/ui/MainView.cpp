@@ -197,6 +197,9 @@ TSEMainForm::TSEMainForm(QWidget* parent)
     SearchEdtCmb->setInsertPolicy(QComboBox::NoInsert);
     SearchEdtCmb->setGeometry(140, 24, 162, 22);
     navyFont(SearchEdtCmb);
+    // The keyboard's keys come to the box, which hands them on to its line without showing them to a filter there;
+    // keys sent to the line itself come that way.
+    SearchEdtCmb->installEventFilter(this);
     SearchEdtCmb->lineEdit()->installEventFilter(this);
     connect(SearchEdtCmb->lineEdit(), &QLineEdit::textEdited, this, [this] {
         RunGuarded([this] {
@@ -1661,7 +1664,7 @@ bool TSEMainForm::eventFilter(QObject* watched, QEvent* event)
         else if (watched == EssenceMemo->viewport())
             ShowHint(1190);
     }
-    if (watched != SearchEdtCmb->lineEdit())
+    if (watched != SearchEdtCmb && watched != SearchEdtCmb->lineEdit())
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn)
         ShowHint(1230);

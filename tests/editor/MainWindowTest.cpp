@@ -190,6 +190,57 @@ TEST_F(MainWindow, ShortcutsAndMenusReachTheCommands)
     EXPECT_EQ(Form->windowTitle(), "Vorlanes - Untitled: Scene 1");
 }
 
+TEST_F(MainWindow, TheSceneBoxRenamesOnEnterUndoesOnEscapeAndPagesThroughTheScenes)
+{
+    Find<QAction>("MenuControls_NewScene")->trigger();
+    auto* box = Find<QComboBox>("SceneCmb");
+    // The keys as the keyboard sends them: to the window, and from it to the box that has the focus; a capital
+    // with the Shift key pressed and released around it.
+    const auto typeInBox = [&](const char* text) {
+        Click(box->lineEdit());
+        box->lineEdit()->selectAll();
+        for (const char* letter = text; *letter; ++letter) {
+            const bool capital = QChar(*letter).isUpper();
+            if (capital)
+                QTest::keyPress(Form->windowHandle(), Qt::Key_Shift);
+            QTest::keyClick(Form->windowHandle(), *letter, capital ? Qt::ShiftModifier : Qt::NoModifier);
+            if (capital)
+                QTest::keyRelease(Form->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+        }
+    };
+
+    typeInBox("Intro");
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(Form->windowTitle().startsWith("Vorlanes - Untitled: Intro")) << Form->windowTitle().toStdString();
+    EXPECT_NE(QApplication::focusWidget(), box);
+
+    typeInBox("Lost");
+    Type(Qt::Key_Escape);
+    EXPECT_EQ(box->currentText(), "Intro");
+    EXPECT_TRUE(Form->windowTitle().startsWith("Vorlanes - Untitled: Intro")) << Form->windowTitle().toStdString();
+
+    Click(box->lineEdit());
+    Type(Qt::Key_Up);
+    EXPECT_EQ(Card().CurSceneIndex(), 1) << "the arrow keys keep the scene";
+    Type(Qt::Key_PageUp);
+    EXPECT_EQ(Card().CurSceneIndex(), 0);
+    EXPECT_EQ(box->currentText(), "Scene 1");
+}
+
+TEST_F(MainWindow, EscapeInTheStageSizeTakesTheTypedSizeBack)
+{
+    auto* width = Find<QLineEdit>("BannerWidth");
+    ASSERT_TRUE(width->isVisible());
+    const int before = Card().GetStageWidth();
+    Click(width);
+    width->selectAll();
+    for (const char digit : {'3', '0', '0'})
+        QTest::keyClick(Form->windowHandle(), digit);
+    Type(Qt::Key_Escape); // Also the window's shortcut for Deselect.
+    EXPECT_EQ(width->text(), QString::number(before));
+    EXPECT_EQ(Card().GetStageWidth(), before);
+}
+
 TEST_F(MainWindow, TheMouseDragsItemsAndDrawsPaths)
 {
     TItemBase* bird = BuildBanner();

@@ -71,10 +71,11 @@ protected:
 
     void Search(const QString& text)
     {
-        Form->SearchEdtCmb->lineEdit()->setFocus();
+        Form->SearchEdtCmb->setFocus();
         Form->SearchEdtCmb->lineEdit()->clear();
-        QTest::keyClicks(Form->SearchEdtCmb->lineEdit(), text);
-        QTest::keyClick(Form->SearchEdtCmb->lineEdit(), Qt::Key_Return);
+        // To the box, as the keyboard's keys come: the box hands them on to its line.
+        QTest::keyClicks(Form->SearchEdtCmb, text);
+        QTest::keyClick(Form->SearchEdtCmb, Qt::Key_Return);
     }
 
     TSeededRandom Random{7};
@@ -291,15 +292,15 @@ TEST_F(SearchWindow, TypingFindsTheFirstTopicAndOddKeysChangeNothing)
 {
     Open(skImage, [&](TSEMainForm& form) {
         QLineEdit* box = form.SearchEdtCmb->lineEdit();
-        box->setFocus();
+        form.SearchEdtCmb->setFocus();
         box->clear();
-        QTest::keyClicks(box, "F");
+        QTest::keyClicks(form.SearchEdtCmb, "F");
         EXPECT_EQ(box->text(), "f");
         EXPECT_TRUE(form.NearestTopic->text().startsWith("f"));
         EXPECT_FALSE(form.SearchBtn->Dimmed());
-        QTest::keyClicks(box, "[]");
+        QTest::keyClicks(form.SearchEdtCmb, "[]");
         EXPECT_EQ(box->text(), "f");
-        QTest::keyClicks(box, "zzq");
+        QTest::keyClicks(form.SearchEdtCmb, "zzq");
         EXPECT_EQ(form.NearestTopic->text(), "Not Available!");
         EXPECT_TRUE(form.SearchBtn->Dimmed());
         form.CancelBtnClick();
