@@ -1670,6 +1670,12 @@ bool TSEMainForm::eventFilter(QObject* watched, QEvent* event)
         ShowHint(1230);
     if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The box keeps the key-up of Escape from the window, whose key-up cancels.
+        if (key->key() == Qt::Key_Escape) {
+            if (!Busy && !key->isAutoRepeat())
+                RunGuarded([this] { CancelBtnClick(); });
+            return true;
+        }
         if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && !key->isAutoRepeat())
             RunGuarded([this] { UpDownArrowListBtnMouseUp(); });
         return false;

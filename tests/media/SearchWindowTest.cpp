@@ -255,11 +255,16 @@ TEST_F(SearchWindow, AddedItemsGoToTheMagazineInOrderOnOk)
     }
     // The next opening starts from what was chosen.
     const QString chosenTopic = Form->LastChosenTopic;
-    Open(skAnimation, [&](TSEMainForm& form) {
-        EXPECT_FALSE(DataLibrary.ResultList.front().isEmpty());
-        EXPECT_EQ(form.Engine->Items()[form.Engine->Find(form.SelectedName)].Topic, chosenTopic);
-        QTest::keyClick(&form, Qt::Key_Escape);
-    });
+    EXPECT_EQ(Open(skAnimation,
+                   [&](TSEMainForm& form) {
+                       EXPECT_FALSE(DataLibrary.ResultList.front().isEmpty());
+                       EXPECT_EQ(form.Engine->Items()[form.Engine->Find(form.SelectedName)].Topic, chosenTopic);
+                       // Escape cancels also while the user types in the search box.
+                       form.SearchEdtCmb->setFocus();
+                       QTest::keyClick(form.windowHandle(), 'b');
+                       QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+                   }),
+              mrCancel);
 }
 
 TEST_F(SearchWindow, HistoryKeepsTheLastResultListsAndStepsBackAndForth)
