@@ -138,13 +138,14 @@ bool TUpperToolPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter)
         Card.View.ShowHint(watched == SceneCmb || watched == SceneCmb->lineEdit() ? SceneHint : FrameHint);
-    if (watched != SceneCmb && watched != SceneCmb->lineEdit() && watched != FrameNoMemo)
-        return false;
-    if (ClaimFieldKeys(event))
-        return true;
     // The keyboard's keys come to the box, which hands them on to its line without showing them to a filter there.
-    if (watched != FrameNoMemo)
+    if (watched == SceneCmb || watched == SceneCmb->lineEdit()) {
+        if (ClaimFieldKeys(event))
+            return true;
         return event->type() == QEvent::KeyPress && SceneCmbKeyDown(*static_cast<QKeyEvent*>(event));
+    }
+    if (watched != FrameNoMemo)
+        return false;
     if (event->type() == QEvent::FocusOut)
         FrameNoMemoExit();
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
