@@ -22,6 +22,8 @@ void WriteMachineHive(const QString& path)
     hive.WriteInteger(ProductKey + "EDITOR", "ShowStartup", 1);
     hive.WriteInteger(ProductKey + "EDITOR", "WizardInDLL", 1);
     hive.WriteString(ProductKey + "DIRECTORY", "WizardLibrary", "Templates");
+    // The performance estimate's 33.6 modem: the built-in rate is the 14.4 modem's, which showed it slower than 28.8.
+    hive.WriteInteger(ProductKey + "EDITOR", "ByteRateM33", 2400);
     WriteWizardKeys(hive);
     // The library search window's pace: hover delay, animation preview step, click separation, the fading of the
     // results and the depth of the history.
