@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "document/MediaUsage.h"
 #include "media/MagazineEntries.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class TLibItemBase;
 
 /// How far a list file was read.
 enum TListState {
@@ -18,8 +19,6 @@ enum TListState {
 
 /// One of the card's magazines: a folder of media files, the entries that describe them, and the list file that
 /// stores the entries. Counts the uses that stages, items and actions report.
-class TLibItemBase;
-
 class TMagazine : public TMediaUsage {
 public:
     TMagazine(QString folder, QString listFileName);

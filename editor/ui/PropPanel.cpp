@@ -472,18 +472,16 @@ void TPropPanel::UpdatePropPanels()
         if (panel)
             panel->setVisible(shown);
     };
+    // Each kind's panel is made before its values are shown in it.
     showIf(ImgPropPanel, &TPropPanel::BuildImagePanel, kind == "Image");
+    showIf(AnimPropPanel, &TPropPanel::BuildAnimPanel, kind == "Animation");
     if (const TItemAnim* anim = Commands.SelectedAnim()) {
-        Ensure(AnimPropPanel, &TPropPanel::BuildAnimPanel);
         BtnAnimLoops->SetPressed(anim->AnimTempoLoop == 0);
         ShowBoxValue(AnimTempoCmb, TempoCount + 1 - anim->Tempo);
     }
-    showIf(AnimPropPanel, &TPropPanel::BuildAnimPanel, kind == "Animation");
-    if (const TItemText* text = Commands.SelectedText()) {
-        Ensure(TextPropPanel, &TPropPanel::BuildTextPanel);
-        ShowText(*text);
-    }
     showIf(TextPropPanel, &TPropPanel::BuildTextPanel, kind == "Text");
+    if (const TItemText* text = Commands.SelectedText())
+        ShowText(*text);
     if (Card.SelItem && Card.SelItem->HasPath())
         ShowPath(*Card.SelItem);
     else if (PathPropPanel)

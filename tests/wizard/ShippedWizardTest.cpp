@@ -17,7 +17,6 @@
 #include <QImage>
 
 #include <algorithm>
-
 #include <map>
 #include <set>
 
@@ -133,17 +132,13 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
                     << picture.Origin.toStdString();
             }
         }
-        // A path is anchors with a handle between each two: an even number of points would leave one unused.
-        for (qsizetype scene = 0; scene < Card.Scenes.Count(); ++scene) {
-            for (const TItemBase* item : Card.Scenes[scene]->Items)
-                EXPECT_EQ(item->ControlPoints.size() % 2, 1u) << item->Name.toStdString();
-        }
-
         // What the timed events promise: the sounds they play and the items they show.
         std::set<QString> timedSounds;
         std::set<const TItemBase*> timedShows;
         for (qsizetype scene = 0; scene < Card.Scenes.Count(); ++scene) {
             for (const TItemBase* item : Card.Scenes[scene]->Items) {
+                // A path is anchors with a handle between each two: an even number of points would leave one unused.
+                EXPECT_EQ(item->ControlPoints.size() % 2, 1u) << item->Name.toStdString();
                 for (const auto& event : item->TimedEvents) {
                     for (const auto& action : event->FActions) {
                         if (const auto* sound = dynamic_cast<const TActionPlaySound*>(action.get()))
