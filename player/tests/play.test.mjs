@@ -12,6 +12,7 @@ const box = (id, path = [[50, 50]], extra = {}) => ({
   ...extra,
 });
 const StraightPath = [[0, 0], [60, 0], [120, 0]]; // 120 pixels: 24 ticks at speed 5
+const ShortPath = [[0, 0], [3, 0], [6, 0]]; // 6 pixels: 0.15 ticks at speed 40
 
 function play(items, { scenes = [], host = {} } = {}) {
   const heard = [];
@@ -144,6 +145,13 @@ describe('firing', () => {
         ['27:27:27', '28:28:28', '40:40:40']],
       ['a path without speed by plain time', box('a', StraightPath, { speed: 0, events: [marker(0), marker(3)] }), 10,
         ['0:0:0', '3:3:3']],
+      // 0.15 ticks a pass: the passes between two ticks fold into one firing at the later tick, both ways.
+      ['a loop shorter than a tick, at every tick', box('a', ShortPath, { speed: 40, events: [marker(1)] }), 8,
+        ['1:1:1', '2:2:1', '3:3:1', '4:4:1', '5:5:1', '6:6:1', '7:7:1']],
+      ['a return path shorter than a tick, at every tick', box('a', ShortPath, { speed: 40, mode: 1, events: [marker(1)] }),
+        8, ['1:1:1', '2:2:1', '3:3:1', '4:4:1', '5:5:1', '6:6:1', '7:7:1']],
+      ['a return path shorter than a tick, at its start', box('a', ShortPath, { speed: 40, mode: 1, events: [marker(0)] }),
+        4, ['0:0:0', '1:1:0', '2:2:0', '3:3:0']],
     ];
     for (const [name, record, ticks, expected] of cases) assert.deepEqual(fired(record, ticks), expected, name);
   });

@@ -203,6 +203,19 @@ void BuildPaths()
     Probes(standing, {{0, "p0"}, {4, "p1"}, {100, "p2"}});
 }
 
+/// Passes of 0.15 ticks (6 pixels at speed 40), most of them wholly between two ticks: each tick fires the events
+/// of the passes that end in it once, on a loop and on a return path.
+void BuildShortPasses()
+{
+    const TPointList shortPath = {{0, 0}, {3, 0}, {6, 0}};
+    for (const auto& [type, name] : {std::pair(adtLoop, "l"), std::pair(adtReturn, "r")}) {
+        TItemBase* item = Place(MakeImage("box", shortPath));
+        item->Speed = 40;
+        SetEnds(item, type, TItemBase::Endless);
+        Probes(item, {{0, name + QString("0")}, {1, name + QString("1")}});
+    }
+}
+
 /// Each of the eleven actions on timed events, items that added items bring on stage, and a second scene.
 void BuildActions()
 {
@@ -347,6 +360,7 @@ const TCardCase CardCases[] = {
     {"Actions", BuildActions, {}},
     {"Texts", BuildTexts, {}},
     {"Animations", BuildAnimations, {}},
+    {"ShortPasses", BuildShortPasses, {}},
     {"Clicks",
      BuildClicks,
      {{0, 50, 30},
