@@ -57,9 +57,20 @@ describe('motion', () => {
   });
 
   test('the corner is where the editor draws the picture', () => {
-    const player = play([box('a', StraightPath)]);
-    run(player, 3);
-    assert.deepEqual(item(player, 'a').corner, [15 - 10, 0 - 5]);
+    const EdgePath = [[-32768, 40], [-32700, 40], [-32600, 40]]; // the export's corners lie beyond 16 bits
+    const cases = [
+      [StraightPath, [[-10, -5], [-5, -5], [0, -5], [15 - 10, 0 - 5]]],
+      [EdgePath, [[-32778, 35], [-32773, 35], [-32768, 35], [-32763, 35]]],
+    ];
+    for (const [path, corners] of cases) {
+      const player = play([box('a', path)]);
+      const seen = [item(player, 'a').corner];
+      for (let t = 1; t < corners.length; ++t) {
+        player.tick();
+        seen.push(item(player, 'a').corner);
+      }
+      assert.deepEqual(seen, corners, `from ${path[0]}`);
+    }
   });
 
   test('an item without a path or without speed stays at its point', () => {

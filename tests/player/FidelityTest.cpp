@@ -216,6 +216,14 @@ void BuildShortPasses()
     }
 }
 
+/// Points at the ends of the 16-bit coordinates, where the export's corners lie beyond them.
+void BuildEdges()
+{
+    Place(MakeImage("box", {{-32768, 40}, {-32700, 40}, {-32600, 40}}));
+    Place(MakeImage("ring", {{32767, -32768}, {32700, -32700}, {32600, -32600}}));
+    Place(MakeText({"Edge"}, {{-32768, 32767}}));
+}
+
 /// Each of the eleven actions on timed events, items that added items bring on stage, and a second scene.
 void BuildActions()
 {
@@ -361,6 +369,7 @@ const TCardCase CardCases[] = {
     {"Texts", BuildTexts, {}},
     {"Animations", BuildAnimations, {}},
     {"ShortPasses", BuildShortPasses, {}},
+    {"Edges", BuildEdges, {}},
     {"Clicks",
      BuildClicks,
      {{0, 50, 30},
