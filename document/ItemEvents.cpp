@@ -21,6 +21,16 @@ qint64 CeilTicks(TFixedTime time)
     return (time + OneTick - 1) >> 16;
 }
 
+/// Whether the event fires at that time already. The firings of a tick come last in the list.
+bool IsDue(const TFirings& due, const TTimeActions* event, TFixedTime time)
+{
+    for (auto firing = due.rbegin(); firing != due.rend() && firing->Time == time; ++firing) {
+        if (firing->Event == event)
+            return true;
+    }
+    return false;
+}
+
 /// Play takes an event at its whole tick: a speed change can leave its time between two ticks, and the export
 /// carries whole ticks only, so that the web player fires each event when the editor does.
 TFixedTime FiringTime(const TTimeActions& event)
@@ -50,34 +60,40 @@ void TItemBase::AddPathEvents(TFirings& due, int from, int to) const
 {
     if (RepeatCount != Endless)
         return AddPassEvents(due, 0, 0, CycleLength / Step, from, to);
-    // A cycle that lies wholly between two ticks is skipped: the item never shows it.
     for (qint64 cycle = CycleAt(std::max(from - 1, 0));;) {
         const qint64 begin = CycleStartTick(cycle);
         if (begin > to)
             return;
         const qint64 end = CycleStartTick(cycle + 1);
         AddPassEvents(due, cycle, begin, end, from, to);
-        cycle = CycleAt(end);
+        // The passes that lie wholly between two ticks fold into the tick after them. All those of one direction
+        // fire alike there, so the first of each stands for the others.
+        const qint64 next = CycleAt(end);
+        for (qint64 folded = cycle + 1; folded < std::min(next, cycle + 3); ++folded)
+            AddPassEvents(due, folded, end, end, from, to);
+        cycle = next;
     }
 }
 
 // A pass fires an event at the first tick at which it has reached the event's place, counted from the tick at which
 // the pass really begins, so that the actions get that very tick. An event that lies beyond the last place the pass
 // shows fires at its last tick, which is also the first of the next pass. A pass that turns back on a return path
-// leaves its first place to the pass that ended there.
+// leaves its first place to the pass that ended there, unless it is shorter than a tick: its first place is then its
+// last as well. Passes that reach an event at the same tick fire it once.
 void TItemBase::AddPassEvents(TFirings& due, qint64 cycle, qint64 begin, qint64 end, int from, int to) const
 {
     const bool forward = RunsForward(cycle);
-    const bool turned = PathType == adtReturn && cycle > 0;
     const TFixedTime turn = TicksToTime(CycleLength / Step);
+    const bool turned = PathType == adtReturn && cycle > 0 && turn > 0;
     const auto pass = [&](const TTimeActions* event) {
         const TFixedTime time = FiringTime(*event);
         const TFixedTime place = forward ? time : turn - time;
         if (place < 0 || (place == 0 && turned) || time >= EventHorizon)
             return;
         const qint64 tick = begin + std::min(CeilTicks(place), end - begin);
-        if (tick >= from && tick <= to)
-            due.push_back({event, TicksToTime(Start + tick)});
+        const TFixedTime firing = TicksToTime(Start + tick);
+        if (tick >= from && tick <= to && !IsDue(due, event, firing))
+            due.push_back({event, firing});
     };
     if (forward)
         std::ranges::for_each(TimedEvents, [&](const auto& event) { pass(event.get()); });

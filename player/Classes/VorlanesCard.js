@@ -29,7 +29,6 @@
 
   // Nested records (items added by actions of added items) deeper than this are not from the editor.
   const MaxDepth = 64;
-  const MaxCoordinate = 0x7fff;
 
   class FieldReader {
     constructor(fields) {
@@ -152,9 +151,10 @@
       points: [],
     };
     const segments = reader.count('segment count', 4);
+    // Each point comes as the graphic's corner, which lies beyond the 16 bits of a point near their ends.
     for (let i = 0; i <= 2 * segments; ++i) {
-      const x = reader.int('point x', -MaxCoordinate - 1, MaxCoordinate);
-      item.points.push([x, reader.int('point y', -MaxCoordinate - 1, MaxCoordinate)]);
+      const x = reader.int('point x');
+      item.points.push([x, reader.int('point y')]);
     }
     item.pathMode = reader.int('path mode');
     item.tempo = reader.int('tempo');

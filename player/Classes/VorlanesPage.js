@@ -28,10 +28,12 @@
     } catch {
       return null;
     }
-    if (['http:', 'https:', 'mailto:'].includes(url.protocol)) return url.href;
     const hasScheme = /^[a-z][a-z0-9+.-]*:/i.test(address);
     const base = new URL(baseUrl);
-    return relative && !hasScheme && url.protocol === base.protocol ? url.href : null;
+    // An address without a scheme stays with the page: "//host/x" and "\\host\share" name another machine.
+    if (!hasScheme && (url.protocol !== base.protocol || url.host !== base.host)) return null;
+    if (['http:', 'https:', 'mailto:'].includes(url.protocol)) return url.href;
+    return relative && !hasScheme ? url.href : null;
   }
 
   /** How many ticks are due at `now`, and when the next one is; ticks keep to their schedule unless far behind. */

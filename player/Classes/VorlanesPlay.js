@@ -15,6 +15,12 @@
   /** The first whole tick at or after a time that is not negative. */
   const ceilTicks = (time) => Math.floor((time + OneTick - 1) / OneTick);
 
+  /** Whether the event fires at that time already. The firings of a tick come last in the list. */
+  function isDue(due, event, time) {
+    for (let i = due.length - 1; i >= 0 && due[i][1] === time; --i) if (due[i][0] === event) return true;
+    return false;
+  }
+
   /** What the host does for the card: measuring texts, sounds, web addresses. */
   const SilentHost = {
     measureText: (font, text) => text.length * Math.max(1, Math.round(font.pixels / 2)),
@@ -252,29 +258,35 @@
     // number of times passes its events in its first cycle only; those from the horizon on fire by plain time.
     addPathEvents(due, from, to) {
       if (this.repeatCount !== Endless) return this.addPassEvents(due, 0, 0, idiv(this.cycleLength, this.step), from, to);
-      // A cycle that lies wholly between two ticks is skipped: the item never shows it.
       for (let cycle = this.cycleAt(Math.max(from - 1, 0)); ; ) {
         const begin = this.cycleStartTick(cycle);
         if (begin > to) return;
         const end = this.cycleStartTick(cycle + 1);
         this.addPassEvents(due, cycle, begin, end, from, to);
-        cycle = this.cycleAt(end);
+        // The passes that lie wholly between two ticks fold into the tick after them. All those of one direction
+        // fire alike there, so the first of each stands for the others.
+        const next = this.cycleAt(end);
+        for (let folded = cycle + 1; folded < Math.min(next, cycle + 3); ++folded)
+          this.addPassEvents(due, folded, end, end, from, to);
+        cycle = next;
       }
     }
 
     // A pass fires an event at the first tick at which it has reached the event's place, counted from the tick at
     // which the pass really begins, so that the actions get that very tick. An event beyond the last place the pass
     // shows fires at its last tick, which is also the first of the next pass. A pass that turns back on a return
-    // path leaves its first place to the pass that ended there.
+    // path leaves its first place to the pass that ended there, unless it is shorter than a tick: its first place is
+    // then its last as well. Passes that reach an event at the same tick fire it once.
     addPassEvents(due, cycle, begin, end, from, to) {
       const forward = this.runsForward(cycle);
-      const turned = this.pathType === PathKind.Return && cycle > 0;
       const turn = idiv(this.cycleLength, this.step) * OneTick;
+      const turned = this.pathType === PathKind.Return && cycle > 0 && turn > 0;
       const pass = (event) => {
         const place = forward ? event.time : turn - event.time;
         if (place < 0 || (place === 0 && turned) || event.time >= this.eventHorizon) return;
         const tick = begin + Math.min(ceilTicks(place), end - begin);
-        if (tick >= from && tick <= to) due.push([event, (this.start + tick) * OneTick]);
+        const firing = (this.start + tick) * OneTick;
+        if (tick >= from && tick <= to && !isDue(due, event, firing)) due.push([event, firing]);
       };
       if (forward) this.events.forEach(pass);
       else for (let i = this.events.length - 1; i >= 0; --i) pass(this.events[i]);

@@ -23,6 +23,12 @@ describe('web addresses', () => {
     for (const [text, relative, expected] of cases) assert.equal(V.safeAddress(text, relative, page), expected, text);
     assert.equal(V.safeAddress('next.html', true, 'file:///home/me/banner/banner.html'), 'file:///home/me/banner/next.html');
     assert.equal(V.safeAddress('file:///etc/passwd', true, 'file:///home/me/banner.html'), null);
+    // A network path names another machine, whichever way its slashes lean.
+    for (const text of ['//host/x', '\\\\host\\share', '/\\host/x', '\\/host/x', '/\t/host/x']) {
+      for (const base of [page, 'file:///home/me/banner/banner.html']) {
+        for (const relative of [true, false]) assert.equal(V.safeAddress(text, relative, base), null, `${text} on ${base}`);
+      }
+    }
   });
 });
 

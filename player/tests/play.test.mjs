@@ -12,6 +12,7 @@ const box = (id, path = [[50, 50]], extra = {}) => ({
   ...extra,
 });
 const StraightPath = [[0, 0], [60, 0], [120, 0]]; // 120 pixels: 24 ticks at speed 5
+const ShortPath = [[0, 0], [3, 0], [6, 0]]; // 6 pixels: 0.15 ticks at speed 40
 
 function play(items, { scenes = [], host = {} } = {}) {
   const heard = [];
@@ -56,9 +57,20 @@ describe('motion', () => {
   });
 
   test('the corner is where the editor draws the picture', () => {
-    const player = play([box('a', StraightPath)]);
-    run(player, 3);
-    assert.deepEqual(item(player, 'a').corner, [15 - 10, 0 - 5]);
+    const EdgePath = [[-32768, 40], [-32700, 40], [-32600, 40]]; // the export's corners lie beyond 16 bits
+    const cases = [
+      [StraightPath, [[-10, -5], [-5, -5], [0, -5], [15 - 10, 0 - 5]]],
+      [EdgePath, [[-32778, 35], [-32773, 35], [-32768, 35], [-32763, 35]]],
+    ];
+    for (const [path, corners] of cases) {
+      const player = play([box('a', path)]);
+      const seen = [item(player, 'a').corner];
+      for (let t = 1; t < corners.length; ++t) {
+        player.tick();
+        seen.push(item(player, 'a').corner);
+      }
+      assert.deepEqual(seen, corners, `from ${path[0]}`);
+    }
   });
 
   test('an item without a path or without speed stays at its point', () => {
@@ -144,6 +156,13 @@ describe('firing', () => {
         ['27:27:27', '28:28:28', '40:40:40']],
       ['a path without speed by plain time', box('a', StraightPath, { speed: 0, events: [marker(0), marker(3)] }), 10,
         ['0:0:0', '3:3:3']],
+      // 0.15 ticks a pass: the passes between two ticks fold into one firing at the later tick, both ways.
+      ['a loop shorter than a tick, at every tick', box('a', ShortPath, { speed: 40, events: [marker(1)] }), 8,
+        ['1:1:1', '2:2:1', '3:3:1', '4:4:1', '5:5:1', '6:6:1', '7:7:1']],
+      ['a return path shorter than a tick, at every tick', box('a', ShortPath, { speed: 40, mode: 1, events: [marker(1)] }),
+        8, ['1:1:1', '2:2:1', '3:3:1', '4:4:1', '5:5:1', '6:6:1', '7:7:1']],
+      ['a return path shorter than a tick, at its start', box('a', ShortPath, { speed: 40, mode: 1, events: [marker(0)] }),
+        4, ['0:0:0', '1:1:0', '2:2:0', '3:3:0']],
     ];
     for (const [name, record, ticks, expected] of cases) assert.deepEqual(fired(record, ticks), expected, name);
   });

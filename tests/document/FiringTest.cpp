@@ -2,6 +2,7 @@
 #include "foundation/Settings.h"
 #include "tests/support/Cards.h"
 
+#include <numeric>
 #include <span>
 
 namespace {
@@ -10,6 +11,18 @@ constexpr int Endless = TItemBase::Endless;
 
 /// 137 pixels: 27.4 ticks at speed 5.
 const TPointList NotWholePath = {{0, 0}, {68, 0}, {137, 0}};
+/// 6 pixels: 0.15 ticks at speed 40, so that most passes lie wholly between two ticks.
+const TPointList ShortPath = {{0, 0}, {3, 0}, {6, 0}};
+/// Begins at the least coordinate that a point holds.
+const TPointList EdgePath = {{-32768, 40}, {-32700, 40}, {-32600, 40}};
+
+/// The ticks from `first` to `last`.
+std::vector<int> EveryTick(int first, int last)
+{
+    std::vector<int> ticks(static_cast<size_t>(last - first + 1));
+    std::iota(ticks.begin(), ticks.end(), first);
+    return ticks;
+}
 
 /// Notes the whole tick of every time that it is played with.
 class TProbe final : public TActionChangeColor {
@@ -43,6 +56,7 @@ TEST_F(Firing, AnEventFiresOnceForEachPassBothLiveAndRebuilt)
         TAnimDirType Type;
         int RepeatCount, EventTick;
         std::vector<int> FiresAt; ///< Up to frame 120.
+        int Speed = 5;
     } cases[] = {
         {"no path, at the start", {{0, 0}}, adtPath, Endless, 0, {0}},
         {"no path", {{0, 0}}, adtPath, Endless, 30, {30}},
@@ -65,10 +79,16 @@ TEST_F(Firing, AnEventFiresOnceForEachPassBothLiveAndRebuilt)
         {"once, beyond the end", StraightPath, adtPath, 0, 40, {40}},
         {"once, not whole, at the end", notWhole, adtPath, 0, 27, {27}},
         {"once, not whole, just beyond the end", notWhole, adtPath, 0, 28, {28}},
+        // Every tick holds passes over the event: they fold into one firing a tick.
+        {"loop, shorter than a tick", ShortPath, adtLoop, Endless, 1, EveryTick(1, 120), 40},
+        {"loop, shorter than a tick, at the start", ShortPath, adtLoop, Endless, 0, EveryTick(0, 120), 40},
+        {"there and back, shorter than a tick", ShortPath, adtReturn, Endless, 1, EveryTick(1, 120), 40},
+        {"there and back, shorter than a tick, at the start", ShortPath, adtReturn, Endless, 0, EveryTick(0, 120), 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         TItemBase* item = Place(MakeImage("box", c.Path));
+        item->Speed = c.Speed;
         TProbe* probe = Append<TProbe>(At(SetEnds(item, c.Type, c.RepeatCount), c.EventTick), [](TProbe&) {});
 
         std::vector<int> firedAt;
@@ -141,6 +161,9 @@ TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
         {"once", StraightPath, adtPath, 0},
         {"once, not whole", NotWholePath, adtPath, 0},
         {"once, faster", NotWholePath, adtPath, 0, 10, 20},
+        {"loop, shorter than a tick", ShortPath, adtLoop, Endless, 40, 40},
+        {"there and back, shorter than a tick", ShortPath, adtReturn, Endless, 40, 40},
+        {"cycle, at the edge of the stage's coordinates", EdgePath, adtPath, Endless},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -164,7 +187,8 @@ TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
 
         TItemBase* walker = Place(MakeAnim());
         TItemBase* runner = Place(travelling(MakeImage("ring", c.Path)));
-        const int turn = runner->GetEndTime() % Settings::ExtraFrames, middle = turn / 2;
+        // A path shorter than a tick turns at every tick: its probes go to ticks 1 and 2.
+        const int turn = std::max(runner->GetEndTime() % Settings::ExtraFrames, 2), middle = turn / 2;
         // The guest comes after the runner, the early one before it: it fires its first events a round later.
         TItemBase* guest = Bring(probe(runner, middle, "runner middle"), travelling(MakeAnim("walk", 4, c.Path)));
         TItemBase* early = Bring(At(runner, middle), MakeImage("box"));

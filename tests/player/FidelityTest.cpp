@@ -203,6 +203,27 @@ void BuildPaths()
     Probes(standing, {{0, "p0"}, {4, "p1"}, {100, "p2"}});
 }
 
+/// Passes of 0.15 ticks (6 pixels at speed 40), most of them wholly between two ticks: each tick fires the events
+/// of the passes that end in it once, on a loop and on a return path.
+void BuildShortPasses()
+{
+    const TPointList shortPath = {{0, 0}, {3, 0}, {6, 0}};
+    for (const auto& [type, name] : {std::pair(adtLoop, "l"), std::pair(adtReturn, "r")}) {
+        TItemBase* item = Place(MakeImage("box", shortPath));
+        item->Speed = 40;
+        SetEnds(item, type, TItemBase::Endless);
+        Probes(item, {{0, name + QString("0")}, {1, name + QString("1")}});
+    }
+}
+
+/// Points at the ends of the 16-bit coordinates, where the export's corners lie beyond them.
+void BuildEdges()
+{
+    Place(MakeImage("box", {{-32768, 40}, {-32700, 40}, {-32600, 40}}));
+    Place(MakeImage("ring", {{32767, -32768}, {32700, -32700}, {32600, -32600}}));
+    Place(MakeText({"Edge"}, {{-32768, 32767}}));
+}
+
 /// Each of the eleven actions on timed events, items that added items bring on stage, and a second scene.
 void BuildActions()
 {
@@ -347,6 +368,8 @@ const TCardCase CardCases[] = {
     {"Actions", BuildActions, {}},
     {"Texts", BuildTexts, {}},
     {"Animations", BuildAnimations, {}},
+    {"ShortPasses", BuildShortPasses, {}},
+    {"Edges", BuildEdges, {}},
     {"Clicks",
      BuildClicks,
      {{0, 50, 30},
