@@ -392,6 +392,23 @@ TEST_F(WizardLooks, EveryCaptionStandsOutFromItsButtonInEveryState)
     }
 }
 
+TEST_F(WizardLooks, TheButtonsOfAWindowStandInOneRowWithTheirCaptionsInLine)
+{
+    for (const TWizardForm* window : Windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QStringList row;
+        for (TBmpButton* button : {window->BtnCancel, window->BtnNo, window->BtnOk}) {
+            if (button)
+                row.append(QString("top %1 height %2 caption top %3")
+                               .arg(button->y())
+                               .arg(button->height())
+                               .arg(button->y() + DrawnCaption(*button).Box.top()));
+        }
+        EXPECT_EQ(row.size(), window->BtnNo ? 3 : 2);
+        EXPECT_EQ(row.count(row.front()), row.size()) << row.join(", ").toStdString();
+    }
+}
+
 /// Works the windows of the wizard library, which runs its own modal loops: each time one of them is in front, the
 /// next step gets it.
 class TLibraryUser final : public QObject {

@@ -75,8 +75,7 @@ TWizardForm::TWizardForm(const QString& name, TWizardLook look, bool withBack, Q
     BtnCancel->HelpContext = CancelHint;
     if (BtnNo) {
         LoadWizardFaces(BtnNo, "WizardPrevious");
-        BtnNo->move(356, 327);
-        BtnNo->TextDY = -1;
+        BtnNo->move(356, 328);
         BtnNo->HelpContext = BackHint;
         connect(BtnNo, &TBmpButton::OnClick, this, [this] { BtnNoClick(); });
         BtnCancel->move(286, 328);
