@@ -3,9 +3,11 @@
 #include "foundation/ui/Gadgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QMap>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 
 #include <cmath>
 #include <vector>
@@ -117,4 +119,23 @@ inline QStringList FaintCaptions(const QWidget& window)
             faint.append(QString("%1 %2 %3").arg(button, state).arg(ratio, 0, 'f', 2));
     }
     return faint;
+}
+
+/// The entries of a drop-down box that its field is too narrow to show whole.
+inline QStringList CutEntries(const QComboBox& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    QStringList cut;
+    for (int index = 0; index < box.count(); ++index) {
+        if (box.fontMetrics().horizontalAdvance(box.itemText(index)) > field.width())
+            cut.append(QString("%1 (%2 of %3 px)")
+                           .arg(box.itemText(index))
+                           .arg(field.width())
+                           .arg(box.fontMetrics().horizontalAdvance(box.itemText(index))));
+    }
+    return cut;
 }
