@@ -4,6 +4,7 @@
 #include "editor/ui/ListFormUnit.h"
 #include "editor/ui/Main.h"
 #include "editor/ui/MainMenu.h"
+#include "foundation/Hints.h"
 #include "foundation/InterfaceBitmaps.h"
 #include "tests/editor/EditorTest.h"
 #include "tests/support/Dialogs.h"
@@ -287,6 +288,24 @@ TEST_F(EventDialogs, TheButtonsBesideTheListMakeOneColumnAndTheLoopBoxStandsInLi
         Click(events.BtnCancel);
     };
     events.Execute(evUserEvents, Owner, 0);
+}
+
+TEST_F(EventDialogs, EveryHintOfTheChooserShowsWholeOnItsInfoLine)
+{
+    HintsEnabled = true;
+    List.SetEntries({{"Image: box", 0}, {"Animation: walk", 1}});
+    for (const auto& [kind, preview] : {std::pair(lkShow, pkItem), std::pair(lkHide, pkItem),
+                                        std::pair(lkFreeze, pkItem), std::pair(lkResume, pkItem),
+                                        std::pair(lkGotoScene, pkSceneChoice), std::pair(lkStopSound, pkSpeaker)}) {
+        Scripts[&List] = [&] {
+            List.ListBox->setCurrentRow(0);
+            EXPECT_THAT(CutInfoTexts(List, *List.InfoBar), testing::IsEmpty()) << kind;
+            if (kind == lkGotoScene)
+                SaveScreenshot(List.grab().toImage(), "ListFormSceneHint");
+            Click(List.BtnCancel);
+        };
+        List.Execute(kind, "Choose", "Choose:", preview, false);
+    }
 }
 
 TEST_F(EventDialogs, CancelInTheDialogGivesBackTheCardBeforeIt)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/ui/Gadgets.h"
+#include "tests/support/Dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMap>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -136,6 +138,29 @@ inline QStringList CutEntries(const QComboBox& box)
                            .arg(box.itemText(index))
                            .arg(field.width())
                            .arg(box.fontMetrics().horizontalAdvance(box.itemText(index))));
+    }
+    return cut;
+}
+
+/// Whether the text of an info line shows whole: on its one line, or in the lines it wraps to.
+inline bool FitsInfoLine(const QLabel& line)
+{
+    if (!line.wordWrap())
+        return line.fontMetrics().horizontalAdvance(line.text()) <= line.contentsRect().width();
+    return line.heightForWidth(line.width()) <= line.height();
+}
+
+/// Points at every control of the shown window in turn and gives each text of its info line that does not show
+/// whole.
+inline QStringList CutInfoTexts(const QWidget& window, const QLabel& line)
+{
+    QStringList cut;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->size().isEmpty())
+            continue;
+        MoveMouse(control, control->rect().center());
+        if (!FitsInfoLine(line) && !cut.contains(line.text()))
+            cut.append(line.text());
     }
     return cut;
 }
