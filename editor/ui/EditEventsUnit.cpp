@@ -74,7 +74,7 @@ TEditEventsForm::TEditEventsForm(TOpenCard& card, TNewActionForm& newActionForm,
       BtnSpeaker(AddFaceButton(this, "BtnSpeaker", "StdWin\\NewSoundIcon", {229, 104, 65, 47}, 6030)),
       CBoxLoop(new QCheckBox(this)), LoopLabel(new QLabel(this)),
       BtnEdit(AddFaceButton(this, "BtnEdit", "StdWin\\Edit", {220, 174, 82, 27}, 5140)),
-      BtnRemove(AddFaceButton(this, "BtnRemove", "StdWin\\Remove", {220, 197, 82, 34}, 5150)),
+      BtnRemove(AddFaceButton(this, "BtnRemove", "StdWin\\Remove", {220, 203, 82, 27}, 5150)),
       BtnAdd(AddFaceButton(this, "BtnAdd", "StdWin\\AddEvent", {32, 250, 162, 32}, 0)),
       PointPanel(new TClearPanel(this)),
       BtnPointArrowLeft(AddFaceButton(PointPanel, "BtnPointArrowLeft", "StdWin\\Arrow1Left", {0, 0, 31, 36}, 5020)),
@@ -225,9 +225,10 @@ bool TEditEventsForm::Execute(TEventsMode mode, TItemBase* owner, int eventIndex
     const int top = ListBox->y();
     ImagePreview->move(221, top);
     BtnSpeaker->move(229, top + 10);
-    CBoxLoop->setGeometry(226, top + 59, 18, 18);
-    LoopLabel->move(248, top + 58);
+    // The loop box under the speaker's left edge, its label's text level with the box.
+    CBoxLoop->setGeometry(BtnSpeaker->x(), top + 59, 18, 18);
     LoopLabel->adjustSize();
+    LoopLabel->move(CBoxLoop->x() + 22, CBoxLoop->y() + (CBoxLoop->height() - LoopLabel->height()) / 2);
 
     switch (mode) {
     case evUserEvents:

@@ -47,6 +47,7 @@ TListForm::TListForm(TOpenCard& card, QWidget* parent)
 {
     setWindowTitle("Select");
     setFixedSize(296, 337);
+    SetInfoLines(2); // A narrow window, and the hint of the scene list is long.
     ButtonsPlaced = true;
     BtnCancel->move(169, 288);
     BtnOk->move(232, 288);

@@ -266,13 +266,17 @@ void TPropPanel::BuildTextPanel()
     }
     TBmpButton* color = AddButton(TextPropPanel, "FontColor", "Color", 3074, {280, 4, 0, 0});
     connect(color, &TBmpButton::OnClick, this, [this] { Apply([this] { Commands.ChangeTextColor(); }); });
-    AddLabel(TextPropPanel, "LabelFontSpacing", MenuCaption("MenuItem_Spacing", "Spacing"), {310, 7, 42, 18});
+    QLabel* spacing =
+        AddLabel(TextPropPanel, "LabelFontSpacing", MenuCaption("MenuItem_Spacing", "Spacing"), {310, 7, 42, 18});
     FontSpacingCmb = AddNumberBox(TextPropPanel, "FontSpacingCmb", 3070, {352, 4, 44, 24}, [this](int) {
         Apply([this] {
             if (Commands.SelectedText())
                 Commands.SetSpacing(TakeTypedValue(FontSpacingCmb, SpacingLimits));
         });
     });
+    // As wide as its text, which the language gives, in the middle of the room between the colour button and its box.
+    spacing->adjustSize();
+    spacing->move((color->geometry().right() + FontSpacingCmb->x() - spacing->width()) / 2 + 1, spacing->y());
     BuildEffects(TextPropPanel, 32);
 }
 

@@ -67,13 +67,13 @@ Qt::Alignment ToQtAlignment(int alignment)
 } // namespace
 
 TTextForm::TTextForm(QWidget* parent)
-    : TStdTavikForm("TextForm", parent), CBoxFont(NewBox(this, "CBoxFont", {9, 5, 89, 21})),
-      CBoxSize(NewBox(this, "CBoxSize", {98, 5, 42, 21})), Image_FontNameSize(new QLabel(this)),
-      BtnBold(AddStyleButton("BtnBold", "Bold", {156, 2, 26, 26}, 12020)),
-      BtnItalic(AddStyleButton("BtnItalic", "Italic", {185, 2, 26, 26}, 12030)),
-      BtnAlignLeft(AddStyleButton("BtnAlignLeft", "AlignLeft", {222, 2, 26, 26}, 12040)),
-      BtnAlignCenter(AddStyleButton("BtnAlignCenter", "AlignCenter", {248, 2, 25, 26}, 12050)),
-      BtnAlignRight(AddStyleButton("BtnAlignRight", "AlignRight", {273, 2, 25, 26}, 12060)), MemoText(NewMemo(this))
+    : TStdTavikForm("TextForm", parent), CBoxFont(NewBox(this, "CBoxFont", {9, 5, 124, 21})),
+      CBoxSize(NewBox(this, "CBoxSize", {133, 5, 42, 21})), Image_FontNameSize(new QLabel(this)),
+      BtnBold(AddStyleButton("BtnBold", "Bold", {191, 2, 26, 26}, 12020)),
+      BtnItalic(AddStyleButton("BtnItalic", "Italic", {220, 2, 26, 26}, 12030)),
+      BtnAlignLeft(AddStyleButton("BtnAlignLeft", "AlignLeft", {257, 2, 26, 26}, 12040)),
+      BtnAlignCenter(AddStyleButton("BtnAlignCenter", "AlignCenter", {283, 2, 25, 26}, 12050)),
+      BtnAlignRight(AddStyleButton("BtnAlignRight", "AlignRight", {308, 2, 25, 26}, 12060)), MemoText(NewMemo(this))
 {
     setWindowTitle("Text Window");
     setFixedSize(471, 322);
@@ -83,7 +83,7 @@ TTextForm::TTextForm(QWidget* parent)
     BtnOk->HelpContext = 12110;
 
     Image_FontNameSize->setObjectName("Image_FontNameSize");
-    Image_FontNameSize->setGeometry(6, 2, 136, 27);
+    Image_FontNameSize->setGeometry(6, 2, 171, 27);
     Image_FontNameSize->setPixmap(QPixmap::fromImage(LoadStdBitmap("Text\\FontNameSize")));
     Image_FontNameSize->lower();
 

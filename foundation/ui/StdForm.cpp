@@ -93,6 +93,18 @@ void TStdTavikForm::SetUpInfoLine()
     column->addWidget(InfoPanel);
 }
 
+void TStdTavikForm::SetInfoLines(int lines)
+{
+    const QFontMetrics metrics = InfoBar->fontMetrics();
+    const auto linesHigh = [&](int count) {
+        return metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, QStringList(count, "X").join('\n')).height();
+    };
+    const int added = linesHigh(lines) - linesHigh(1);
+    InfoBar->setWordWrap(lines > 1);
+    InfoPanel->setFixedHeight(InfoPanelHeight + added);
+    setFixedSize(width(), height() + added);
+}
+
 void TStdTavikForm::FormCreate()
 {
     LocalizeForm(this); // First, because the title strip is as wide as the title.

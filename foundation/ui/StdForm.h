@@ -59,6 +59,10 @@ protected:
     /// from `bandTop` within the curve down to the curve's bottom.
     void DrawCurveWithBand(QPainter& canvas, const QImage& curve, int bandTop, TColor bandColor) const;
 
+    /// Gives the info line room for that many lines of text, for a window too narrow for its hints on one line; the
+    /// window grows by the lines added, below what it holds. Call it after setFixedSize.
+    void SetInfoLines(int lines);
+
     /// The interface picture of that name under "StdWin".
     static QImage LoadStdBitmap(const QString& name);
 

@@ -80,6 +80,7 @@ TSoundForm::TSoundForm(QWidget* parent)
       BtnAdd(AddButton("BtnAdd", "Add To Magazine"))
 {
     setFixedSize(370, 425);
+    SetInfoLines(2); // The hints of the sound list are longer than the window is wide.
     StdLabelTitle->move(5, StdLabelTitle->y());
     SetTextColor(StdLabelTitle, CaptionColor);
 

@@ -4,13 +4,17 @@
 #include "editor/ui/ListFormUnit.h"
 #include "editor/ui/Main.h"
 #include "editor/ui/MainMenu.h"
+#include "foundation/Hints.h"
+#include "foundation/InterfaceBitmaps.h"
 #include "tests/editor/EditorTest.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Looks.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyleOptionButton>
 
 #include <map>
 
@@ -254,6 +258,53 @@ TEST_F(EventDialogs, EachModeShowsItsOwnControls)
         EXPECT_FALSE(Events.Execute(c.Mode, c.Mode == evSceneTimedEvents ? nullptr : Owner, 0));
         Owner = Card.GetItem(0);
         Walker = Card.GetItem(1);
+    }
+}
+
+TEST_F(EventDialogs, TheButtonsBesideTheListMakeOneColumnAndTheLoopBoxStandsInLineWithItsLabel)
+{
+    OpenResourceArchive(INSTALLATION_DIR "Data/Inter");
+    TEditEventsForm events{Card, NewAction};
+    Play(OnClick(Owner), "beep.wav", true);
+    Scripts[&events] = [&] {
+        ASSERT_TRUE(events.CBoxLoop->isVisible());
+        const QRect edit = events.BtnEdit->geometry();
+        const QRect remove = events.BtnRemove->geometry();
+        EXPECT_EQ(std::tuple(edit.x(), edit.width(), edit.height()),
+                  std::tuple(remove.x(), remove.width(), remove.height()));
+        EXPECT_LT(edit.bottom(), remove.top());
+        // The box's square shares its middle with the label's text and stands at the speaker's left edge.
+        QStyleOptionButton option;
+        option.initFrom(events.CBoxLoop);
+        const QRect square = events.CBoxLoop->style()
+                                 ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, events.CBoxLoop)
+                                 .translated(events.CBoxLoop->pos());
+        const QRect text(events.LoopLabel->pos(), events.LoopLabel->sizeHint());
+        EXPECT_LE(std::abs(square.center().y() - text.center().y()), 1);
+        EXPECT_EQ(square.left(), events.BtnSpeaker->x());
+        EXPECT_GT(text.left(), square.right() + 1);
+        EXPECT_GT(square.top(), events.BtnSpeaker->geometry().bottom() + 1);
+        SaveScreenshot(events.grab().toImage(), "EditEventsLoop");
+        Click(events.BtnCancel);
+    };
+    events.Execute(evUserEvents, Owner, 0);
+}
+
+TEST_F(EventDialogs, EveryHintOfTheChooserShowsWholeOnItsInfoLine)
+{
+    HintsEnabled = true;
+    List.SetEntries({{"Image: box", 0}, {"Animation: walk", 1}});
+    for (const auto& [kind, preview] : {std::pair(lkShow, pkItem), std::pair(lkHide, pkItem),
+                                        std::pair(lkFreeze, pkItem), std::pair(lkResume, pkItem),
+                                        std::pair(lkGotoScene, pkSceneChoice), std::pair(lkStopSound, pkSpeaker)}) {
+        Scripts[&List] = [&] {
+            List.ListBox->setCurrentRow(0);
+            EXPECT_THAT(CutInfoTexts(List, *List.InfoBar), testing::IsEmpty()) << kind;
+            if (kind == lkGotoScene)
+                SaveScreenshot(List.grab().toImage(), "ListFormSceneHint");
+            Click(List.BtnCancel);
+        };
+        List.Execute(kind, "Choose", "Choose:", preview, false);
     }
 }
 

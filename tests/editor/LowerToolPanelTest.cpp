@@ -93,6 +93,25 @@ protected:
     TItemBase* Text = nullptr;
 };
 
+TEST_F(LowerToolPanel, NoLabelOfAPropertyPanelTouchesAControlBesideIt)
+{
+    BuildBanner();
+    for (TItemBase* selected : {Image, Anim, Text, static_cast<TItemBase*>(nullptr)}) {
+        Select(selected);
+        for (const QLabel* label : Find("LowerToolPanel")->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            // Where the text stands, and the pixel on either side of it.
+            const QRect text = QRect(label->pos(), label->sizeHint()).adjusted(-1, 0, 1, 0);
+            for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_FALSE(!qobject_cast<const QLabel*>(other) && other->isVisible() &&
+                             other->geometry().intersects(text))
+                    << qPrintable(label->objectName()) << " touches " << qPrintable(other->objectName());
+            }
+        }
+    }
+}
+
 TEST_F(LowerToolPanel, ShowsThePanelsOfTheSelectionWithNothingCutOff)
 {
     BuildBanner();

@@ -6,6 +6,7 @@
 #include "foundation/Settings.h"
 #include "tests/support/Cards.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Looks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,6 +65,12 @@ TEST_F(TextDialog, OpensWithTheTextAsItIs)
         SaveScreenshot(form.grab().toImage(), "TextForm");
     });
     EXPECT_EQ(Text.Lines, QStringList({"Hello", "World"})) << "nothing is written into the text by the dialog";
+}
+
+TEST_F(TextDialog, TheFontBoxShowsEveryFontNameWhole)
+{
+    ASSERT_GE(Form.CBoxFont->count(), 3);
+    EXPECT_THAT(CutEntries(*Form.CBoxFont), testing::IsEmpty());
 }
 
 TEST_F(TextDialog, TheSizeBoxTakesDigitsUpTo200)

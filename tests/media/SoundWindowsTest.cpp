@@ -1,3 +1,4 @@
+#include "foundation/Hints.h"
 #include "foundation/InterfaceBitmaps.h"
 #include "foundation/MediaLibrary.h"
 #include "foundation/Settings.h"
@@ -6,6 +7,7 @@
 #include "media/ui/MagazineWindows.h"
 #include "tests/support/Cards.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -281,6 +283,25 @@ TEST_F(SoundWindows, LibrariesSoundImportsTheChosenSoundsAndShowsThemWithoutInse
     EXPECT_FALSE(magazine.BtnOk->isHidden());
     EXPECT_EQ(Media.Sounds.FindSound("Swing")->Origin, "LIB\\deflib\\sound\\chime.wav");
     EXPECT_EQ(Media.Sounds.FindSound("Blues")->Origin, "LIB\\deflib\\sound\\pop.wav");
+}
+
+TEST_F(SoundWindows, EveryHintOfTheLibraryShowsWholeOnItsInfoLine)
+{
+    UseInstalledData();
+    HintsEnabled = true;
+    const TLibItemsCont* chosen = nullptr;
+    User.Script = [&](QDialog& dialog) {
+        TSoundForm& form = *Windows.SoundLibrary.Form();
+        for (TBmpButton* tab : form.KindTabs) {
+            PressMouse(tab, {5, 5});
+            ReleaseMouse(tab, {5, 5});
+            EXPECT_THAT(CutInfoTexts(dialog, *form.InfoBar), testing::IsEmpty());
+        }
+        MoveMouse(form.LBoxSounds, {5, 5});
+        SaveScreenshot(dialog.grab().toImage(), "sound-library-hint");
+        Click(form.BtnCancel);
+    };
+    EXPECT_EQ(Windows.SoundLibrary.OpenSoundLibrary(chosen), mrCancel);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "editor/OpenCard.h"
 #include "foundation/Files.h"
+#include "foundation/InterfaceBitmaps.h"
 #include "foundation/ProjectPackage.h"
 #include "foundation/WorkFolder.h"
 #include "platform/Registry.h"
 #include "tests/support/Cards.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Looks.h"
 #include "wizard/ui/ExternalWizard.h"
 #include "wizard/ui/StartupUnit.h"
 #include "wizard/ui/WizardPages.h"
@@ -366,6 +368,45 @@ TEST_F(WizardWindows, AMissingPictureIsToldOnTheListOnly)
     RunTemplatePicker(path);
     EXPECT_EQ(path, Settings::WizardLibrary + "BigSale.tvk");
     EXPECT_THAT(Messages.Shown, ElementsAre("Error: Can not find " + Settings::WizardLibrary + "lost.bmp"));
+}
+
+/// The start-up window and every page of the wizard, with the installation's pictures.
+class WizardLooks : public WizardWindows {
+protected:
+    WizardLooks() { OpenResourceArchive(INSTALLATION_DIR "Data/Inter"); }
+
+    TStartupForm Startup;
+    TWizardStartForm Welcome;
+    TWizardMainForm Question;
+    TWizardPickerForm Picker;
+    TWizardDetailsForm Details;
+    const std::array<const TWizardForm*, 5> Windows{&Startup, &Welcome, &Question, &Picker, &Details};
+};
+
+TEST_F(WizardLooks, EveryCaptionStandsOutFromItsButtonInEveryState)
+{
+    for (const TWizardForm* window : Windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_GE(CaptionContrasts(*window).size(), 8u);
+        EXPECT_THAT(FaintCaptions(*window), IsEmpty());
+    }
+}
+
+TEST_F(WizardLooks, TheButtonsOfAWindowStandInOneRowWithTheirCaptionsInLine)
+{
+    for (const TWizardForm* window : Windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QStringList row;
+        for (TBmpButton* button : {window->BtnCancel, window->BtnNo, window->BtnOk}) {
+            if (button)
+                row.append(QString("top %1 height %2 caption top %3")
+                               .arg(button->y())
+                               .arg(button->height())
+                               .arg(button->y() + DrawnCaption(*button).Box.top()));
+        }
+        EXPECT_EQ(row.size(), window->BtnNo ? 3 : 2);
+        EXPECT_EQ(row.count(row.front()), row.size()) << row.join(", ").toStdString();
+    }
 }
 
 /// Works the windows of the wizard library, which runs its own modal loops: each time one of them is in front, the

@@ -40,8 +40,9 @@ TGlyph Lines(const std::function<double(double length)>& place)
 
 QImage PaintFontNameSize()
 {
-    return PaintPicture({136, 27}, Palette::Body,
-                        [](QPainter& painter) { PaintBevel(painter, QRectF(0, 0, 136, 27), Palette::BodyTint, true); });
+    // Wide enough for "Times New Roman" in the font box.
+    return PaintPicture({171, 27}, Palette::Body,
+                        [](QPainter& painter) { PaintBevel(painter, QRectF(0, 0, 171, 27), Palette::BodyTint, true); });
 }
 
 const TArtArea Area([](TArtSet& art) {

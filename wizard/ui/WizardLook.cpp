@@ -7,8 +7,9 @@
 namespace {
 
 constexpr TColor BandColor = 0xAC757B;
-constexpr TColor DimmedCaptionColor = 0x77484D;
-constexpr TColor BackRollColor = 0x021CDB;
+// On the purple plates the frame's red-orange and its grey would hardly show: the captions take light tints of them.
+constexpr TColor ActiveCaptionColor = 0xA0AAF2;
+constexpr TColor DimmedCaptionColor = 0xCFBEC0;
 constexpr int BackHint = 30010;
 constexpr int OkHint = 30000;
 constexpr int CancelHint = 30020;
@@ -64,6 +65,7 @@ TWizardForm::TWizardForm(const QString& name, TWizardLook look, bool withBack, Q
         if (!button)
             continue;
         button->Color = LabelColor;
+        button->ColorRoll = button->ColorPressed = ActiveCaptionColor;
         button->ColorDimmed = DimmedCaptionColor;
         button->TextDX = button->TextDY = 0;
     }
@@ -73,9 +75,7 @@ TWizardForm::TWizardForm(const QString& name, TWizardLook look, bool withBack, Q
     BtnCancel->HelpContext = CancelHint;
     if (BtnNo) {
         LoadWizardFaces(BtnNo, "WizardPrevious");
-        BtnNo->move(356, 327);
-        BtnNo->TextDY = -1;
-        BtnNo->ColorRoll = BtnNo->ColorPressed = BackRollColor;
+        BtnNo->move(356, 328);
         BtnNo->HelpContext = BackHint;
         connect(BtnNo, &TBmpButton::OnClick, this, [this] { BtnNoClick(); });
         BtnCancel->move(286, 328);

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "foundation/ui/Gadgets.h"
+#include "tests/support/Dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMap>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+
+#include <cmath>
+#include <vector>
+
+// Measures of how a window looks, taken from what its controls draw.
+
+/// The contrast ratio of two colours by their relative luminance: 1 for none, 21 for black on white.
+inline double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+/// What a picture button draws in its present state.
+inline QImage DrawnButton(const TBmpButton& button)
+{
+    QImage picture(button.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter canvas(&picture);
+    button.DrawTo(canvas, 0, 0);
+    return picture;
+}
+
+/// The caption of a picture button in its present state: where its pixels lie and the face's colour beneath them
+/// (the commonest one there).
+struct TDrawnCaption {
+    QRect Box;
+    QColor Face;
+};
+
+inline TDrawnCaption DrawnCaption(TBmpButton& button)
+{
+    const QImage shown = DrawnButton(button);
+    const bool drawn = std::exchange(button.DrawCaption, false);
+    const QImage face = DrawnButton(button);
+    button.DrawCaption = drawn;
+    TDrawnCaption caption;
+    QMap<QRgb, int> beneath;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != face.pixel(x, y)) {
+                caption.Box |= QRect(x, y, 1, 1);
+                ++beneath[face.pixel(x, y)];
+            }
+        }
+    }
+    int most = 0;
+    for (auto it = beneath.begin(); it != beneath.end(); ++it) {
+        if (it.value() > most)
+            std::tie(most, caption.Face) = std::pair(it.value(), QColor(it.key()));
+    }
+    return caption;
+}
+
+struct TCaptionContrast {
+    QString Button;
+    const char* State;
+    double Ratio;
+};
+
+/// Each picture button of the window that draws a caption, in each of its four states: the contrast of the
+/// caption's colour with the face it stands on. An invisible caption counts as no contrast.
+inline std::vector<TCaptionContrast> CaptionContrasts(const QWidget& window)
+{
+    std::vector<TCaptionContrast> contrasts;
+    for (TBmpButton* button : window.findChildren<TBmpButton*>()) {
+        if (!button->DrawCaption || button->Caption().isEmpty() || button->BmpsOff.isEmpty() || button->OnPaint)
+            continue;
+        const bool dimmed = button->Dimmed();
+        const bool pressed = button->Pressed();
+        const auto measure = [&](const char* state, TColor ink) {
+            const TDrawnCaption caption = DrawnCaption(*button);
+            const double ratio = caption.Box.isEmpty() ? 1 : ContrastRatio(ToQColor(ink), caption.Face);
+            contrasts.push_back({button->objectName(), state, ratio});
+        };
+        button->SetDimmed(false);
+        button->SetPressed(false);
+        measure("normal", button->Color);
+        const QPoint middle = button->rect().center();
+        QEnterEvent enter(middle, button->mapToGlobal(middle), button->mapToGlobal(middle));
+        QApplication::sendEvent(button, &enter);
+        measure("roll-over", button->ColorRoll);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        button->SetPressed(true);
+        measure("pressed", button->ColorPressed);
+        button->SetPressed(false);
+        button->SetDimmed(true);
+        measure("dimmed", button->ColorDimmed);
+        button->SetDimmed(dimmed);
+        button->SetPressed(pressed);
+    }
+    return contrasts;
+}
+
+/// The state and name of each caption whose contrast is below WCAG's 4.5 for text, to compare with an empty list.
+inline QStringList FaintCaptions(const QWidget& window)
+{
+    QStringList faint;
+    for (const auto& [button, state, ratio] : CaptionContrasts(window)) {
+        if (ratio < 4.5)
+            faint.append(QString("%1 %2 %3").arg(button, state).arg(ratio, 0, 'f', 2));
+    }
+    return faint;
+}
+
+/// The entries of a drop-down box that its field is too narrow to show whole.
+inline QStringList CutEntries(const QComboBox& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    QStringList cut;
+    for (int index = 0; index < box.count(); ++index) {
+        if (box.fontMetrics().horizontalAdvance(box.itemText(index)) > field.width())
+            cut.append(QString("%1 (%2 of %3 px)")
+                           .arg(box.itemText(index))
+                           .arg(field.width())
+                           .arg(box.fontMetrics().horizontalAdvance(box.itemText(index))));
+    }
+    return cut;
+}
+
+/// Whether the text of an info line shows whole: on its one line, or in the lines it wraps to.
+inline bool FitsInfoLine(const QLabel& line)
+{
+    if (!line.wordWrap())
+        return line.fontMetrics().horizontalAdvance(line.text()) <= line.contentsRect().width();
+    return line.heightForWidth(line.width()) <= line.height();
+}
+
+/// Points at every control of the shown window in turn and gives each text of its info line that does not show
+/// whole.
+inline QStringList CutInfoTexts(const QWidget& window, const QLabel& line)
+{
+    QStringList cut;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->size().isEmpty())
+            continue;
+        MoveMouse(control, control->rect().center());
+        if (!FitsInfoLine(line) && !cut.contains(line.text()))
+            cut.append(line.text());
+    }
+    return cut;
+}
