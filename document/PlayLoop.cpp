@@ -61,11 +61,13 @@ void TPlayLoop::EnterScene()
     PlayFrame = 0;
     Card.PendingScene = nullptr;
     Card.CurStage->ResetPlayState();
-    for (TItemBase* item : Card.CurItems()) {
+    for (TItemBase* item : Card.CurItems())
         item->Rewind(true);
-        item->MoveToTime(0);
-    }
     FireItems(Card.CurItems(), 0);
+    // As at every later tick, the items move after the events: what tick 0 brings on stage shows its own tick 0,
+    // not what an earlier play or frame left in it.
+    for (TItemBase* item : Card.CurItems())
+        item->MoveToTime(0);
 }
 
 void TPlayLoop::Tick()

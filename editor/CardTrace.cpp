@@ -60,13 +60,16 @@ QByteArray ItemState(const TItemBase& item)
     const QPoint corner = item.Position - item.HotSpot;
     const auto* anim = dynamic_cast<const TItemAnim*>(item.CurGraphic);
     const auto* text = dynamic_cast<const TItemText*>(item.CurGraphic);
-    return QString("[%1,%2,%3,%4,%5]")
-        .arg(corner.x())
-        .arg(corner.y())
-        .arg(item.Visible ? 1 : 0)
-        .arg(anim ? anim->CurFrame : 0)
-        .arg(text ? ColorToJavaRGB(text->Font.Color) : 0)
-        .toLatin1();
+    QString state = QString("[%1,%2,%3,%4,%5")
+                        .arg(corner.x())
+                        .arg(corner.y())
+                        .arg(item.Visible ? 1 : 0)
+                        .arg(anim ? anim->CurFrame : 0)
+                        .arg(text ? ColorToJavaRGB(text->Font.Color) : 0);
+    // A text's effects: how far it is typed, its zoomed size and its bungee step.
+    if (text)
+        state += QString(",%1,%2,%3").arg(text->TypePos).arg(text->ZoomSize).arg(text->BungeeStep);
+    return (state + ']').toLatin1();
 }
 
 /// The keys in the order that every writer of traces keeps, so that traces compare as text.

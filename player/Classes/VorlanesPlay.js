@@ -516,11 +516,10 @@
       this.playFrame = 0;
       this.pendingScene = null;
       this.scene.resetPlayState();
-      for (const item of this.items) {
-        item.rewind();
-        item.moveToTime(0);
-      }
+      for (const item of this.items) item.rewind();
       this.fireItems(this.items, 0);
+      // As at every later tick, the items move after the events: what tick 0 brings on stage shows its own tick 0.
+      for (const item of this.items) item.moveToTime(0);
     }
 
     tick() {

@@ -30,7 +30,7 @@ test('the trace tool plays an export folder with clicks and writes one line a ti
   const lines = output.trim().split('\n').map((line) => JSON.parse(line));
   assert.equal(lines.length, 6);
   // A text's points come on its baseline: 22 pixels below the corner at 24 pixels in TimesRoman.
-  assert.deepEqual(lines[0], { tick: 0, scene: 0, bg: 0xffffff, items: [[0, 0, 1, 0, 0], [200, 150 - 22, 1, 0, 0x00ff00]], sounds: [], stop: false });
+  assert.deepEqual(lines[0], { tick: 0, scene: 0, bg: 0xffffff, items: [[0, 0, 1, 0, 0], [200, 150 - 22, 1, 0, 0x00ff00, 0, 0, 0]], sounds: [], stop: false });
   assert.deepEqual(lines.map((l) => l.scene), [0, 0, 0, 1, 1, 1]);
   assert.deepEqual(lines[3], { tick: 3, scene: 1, bg: 0x0000ff, items: [[5, 5, 1, 0, 0]], sounds: ['Item3'], stop: false });
   // The click entered scene Two at its frame 0, and tick 3 was its frame 1: the stop at frame 2 comes at tick 4.

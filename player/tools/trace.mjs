@@ -2,8 +2,9 @@
 // Plays an exported card in the browser-side player, without a browser, and writes what each tick shows:
 //     node player/tools/trace.mjs <export folder> --ticks N [--click TICK:X:Y]... > trace.jsonl
 // One JSON object a line from tick 0: the scene, the stage colour, every item of the scene (x, y of its corner,
-// shown, frame, text colour), the sounds started and whether sound was stopped. Texts are measured roughly, as node
-// has no fonts; --text-size gives the size of the text item at that index of that scene (the editor's, say).
+// shown, frame, text colour; for a text also how far it is typed, its zoomed size and its bungee step), the sounds
+// started and whether sound was stopped. Texts are measured roughly, as node has no fonts; --text-size gives the
+// size of the text item at that index of that scene (the editor's, say).
 import fs from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
@@ -77,7 +78,10 @@ export function trace(V, text, { ticks, clicks = [], textSizes = new Map() }) {
     if (tick > 0) player.tick();
     const items = player.items
       .filter((item) => !item.isDummy)
-      .map((item) => [...item.corner, item.visible ? 1 : 0, item.graphic.frame, item.record.isText ? item.graphic.color : 0]);
+      .map(({ corner, visible, graphic, record }) => {
+        const shown = [...corner, visible ? 1 : 0, graphic.frame, record.isText ? graphic.color : 0];
+        return record.isText ? [...shown, graphic.typePos, graphic.zoomPoints, graphic.bungeeStep] : shown;
+      });
     const state = { tick, scene: player.scene.index, bg: player.scene.stage.currentColor, items, sounds, stop: stopped };
     lines.push(JSON.stringify(state));
     sounds = [];

@@ -151,6 +151,7 @@ TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
         TAnimDirType Type;
         int RepeatCount;
         int Speed = 5, NewSpeed = 5;
+        int Turn = 0; ///< Where the probes of the turn go instead of the path's own turn.
     } cases[] = {
         {"cycle", StraightPath, adtPath, Endless},
         {"cycle, not whole", NotWholePath, adtPath, Endless},
@@ -164,6 +165,8 @@ TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
         {"loop, shorter than a tick", ShortPath, adtLoop, Endless, 40, 40},
         {"there and back, shorter than a tick", ShortPath, adtReturn, Endless, 40, 40},
         {"cycle, at the edge of the stage's coordinates", EdgePath, adtPath, Endless},
+        // The guest and the effect text come on stage at tick 0, which play begins with.
+        {"cycle, everything brought on stage at the start", StraightPath, adtPath, Endless, 5, 5, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -188,7 +191,8 @@ TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
         TItemBase* walker = Place(MakeAnim());
         TItemBase* runner = Place(travelling(MakeImage("ring", c.Path)));
         // A path shorter than a tick turns at every tick: its probes go to ticks 1 and 2.
-        const int turn = std::max(runner->GetEndTime() % Settings::ExtraFrames, 2), middle = turn / 2;
+        const int turn = c.Turn > 0 ? c.Turn : std::max(runner->GetEndTime() % Settings::ExtraFrames, 2);
+        const int middle = turn / 2;
         // The guest comes after the runner, the early one before it: it fires its first events a round later.
         TItemBase* guest = Bring(probe(runner, middle, "runner middle"), travelling(MakeAnim("walk", 4, c.Path)));
         TItemBase* early = Bring(At(runner, middle), MakeImage("box"));

@@ -296,6 +296,29 @@ void BuildTexts()
     TextOf(centred).SetSize(18);
 }
 
+/// Effect texts that tick 0 brings on stage: in the first frame, and when play comes back to their scene.
+void BuildTextsBroughtAtTheStart()
+{
+    TScene* two = AddScene("Two");
+    TItemBase* adder = Place(MakeImage("box", {{380, 190}}));
+    const struct {
+        TTextEffect Effect;
+        int Delay;
+        TPointList Path;
+    } texts[] = {{teTypeWriter, 2, {{60, 40}}}, {teShrink, 1, {{200, 120}, {300, 60}}}};
+    for (const auto& [effect, delay, path] : texts) {
+        TItemBase* text = Bring(At(adder, 0), MakeText({"Brought", "in"}, path));
+        TextOf(text).Effects = effect;
+        TextOf(text).EffectsEnabled = true;
+        TextOf(text).EffectDelay = delay;
+    }
+    GoTo(At(adder, 37), "Two");
+
+    CardHost().LogicalSetScene(two);
+    GoTo(At(Place(MakeImage("ring", {{100, 100}})), 3), "One");
+    CardHost().LogicalSetScene(CardHost().Scenes.First());
+}
+
 /// Animations with tempo, played for ever or once, frozen and resumed.
 void BuildAnimations()
 {
@@ -367,6 +390,7 @@ const TCardCase CardCases[] = {
     {"Paths", BuildPaths, {}},
     {"Actions", BuildActions, {}},
     {"Texts", BuildTexts, {}},
+    {"TextsBroughtAtTheStart", BuildTextsBroughtAtTheStart, {}},
     {"Animations", BuildAnimations, {}},
     {"ShortPasses", BuildShortPasses, {}},
     {"Edges", BuildEdges, {}},
