@@ -209,6 +209,9 @@ TEST_F(Installation, EverySearchRecordNamesPicturesThatTheLibraryHoldsInEveryVar
             words.insert(item.Topic);
             for (const QString& keyword : item.Keywords)
                 words.insert(keyword);
+            // The search window lists the topic and then the keywords.
+            QStringList listed = QStringList(item.Topic) + item.Keywords;
+            EXPECT_EQ(listed.removeDuplicates(), 0) << listed.join(", ").toStdString();
             EXPECT_FALSE(item.Name.contains('.'));
             EXPECT_FALSE(std::ranges::any_of(item.Title, [&](QChar c) { return unfit.contains(c) || c < ' '; }));
             if (kind == skBackground) {
