@@ -3,11 +3,35 @@
 #include "document/CardHost.h"
 #include "document/ItemBase.h"
 #include "foundation/DataLists.h"
+#include "foundation/Files.h"
+#include "foundation/MediaLibrary.h"
 #include "foundation/Settings.h"
+#include "foundation/WorkFolder.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+/// "deflib/cursors/00", with either separator and in any letter case: a picture of the cursor archive.
+bool NamesArchiveCursor(const QString& name)
+{
+    return !IsAbsolutePath(name) &&
+           name.section(QRegularExpression("[/\\\\]"), 1, 1).compare("cursors", Qt::CaseInsensitive) == 0 &&
+           MediaExists(name + ".bmp");
+}
+
+} // namespace
 
 TPooledBitmap UseCursor(const QString& name)
 {
-    return UseLibraryPicture(name + ".bmp");
+    // The name comes from the card: it chooses among the archive's cursors and the pictures of the card's own folder,
+    // and reaches no other file.
+    if (NamesArchiveCursor(name))
+        return UseLibraryPicture(name + ".bmp");
+    if (!WorkDir.isEmpty() && QFileInfo::exists(PoolKey(WorkDir, name)))
+        return UsePicture(WorkDir, name);
+    return UseLibraryPicture(DefaultCursorName + ".bmp");
 }
 
 TGfxItemBase::TGfxItemBase(TItemBase* owner) : TBaseObject(owner)

@@ -73,7 +73,7 @@ TPooledBitmap UseLibraryPicture(const QString& name)
     // The name may come from a card, which has no business with files outside its own folder.
     if (IsAbsolutePath(name) || name.contains(".."))
         return UseDummyBitmap();
-    return TPooledBitmap(ImagePool.AddRef(name, [&](TMaskedBitmap& picture) { picture.LoadImage(name); }));
+    return TPooledBitmap(ImagePool.AddRef(name, [&](TMaskedBitmap& picture) { picture.LoadMedium(name); }));
 }
 
 QString PoolKey(const QString& folder, const QString& name)

@@ -54,6 +54,16 @@ void TMaskedBitmap::LoadImage(const QString& name)
     QImage picture = LoadMediaBitmap(name);
     if (picture.isNull())
         picture = ReadBitmapFile(name);
+    LoadFrame(picture);
+}
+
+void TMaskedBitmap::LoadMedium(const QString& reference)
+{
+    LoadFrame(IsAbsolutePath(reference) ? QImage() : LoadMediaBitmap(reference));
+}
+
+void TMaskedBitmap::LoadFrame(const QImage& picture)
+{
     if (picture.isNull())
         LoadPlaceholder();
     else

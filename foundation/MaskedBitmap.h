@@ -28,6 +28,8 @@ public:
 
     /// One frame from a media reference or a file; the placeholder when there is no such picture.
     void LoadImage(const QString& name);
+    /// One frame of a library medium, never of a file; the placeholder when the libraries have no such picture.
+    void LoadMedium(const QString& reference);
     /// The frames of the strip folder + name + ".bmp"; the placeholder when it gives none.
     void LoadStrip(const QString& folder, const QString& name, int frameCount);
     void LoadPlaceholder();
@@ -45,6 +47,8 @@ public:
     TColor PixelAt(int index, int x, int y) const;
 
 private:
+    /// The picture as one frame, or the placeholder when it is null.
+    void LoadFrame(const QImage& picture);
     bool HasFrame(int index) const { return index >= 0 && index < FrameCount(); }
 
     QSize FrameSize{0, 0};

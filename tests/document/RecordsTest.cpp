@@ -2,11 +2,15 @@
 #include "document/PlayLoop.h"
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
+#include "foundation/MediaLibrary.h"
 #include "foundation/Settings.h"
 #include "foundation/Strings.h"
+#include "foundation/WorkFolder.h"
 #include "tests/support/Cards.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 
@@ -146,6 +150,58 @@ TEST_F(Records, ACopyKeepsThePathAndTheCursorButNoEvents)
     EXPECT_EQ(Record(*copy, smCopy), expected.arg(1));
     EXPECT_EQ(copy->CurGraphic->CursorNumber, 2);
     EXPECT_EQ(copy->Samples, box->Samples);
+}
+
+/// The frame as the stage would show it.
+QImage Drawn(const TMaskedBitmap& picture)
+{
+    QImage canvas(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    picture.Draw(painter, 0, 0);
+    return canvas;
+}
+
+QImage DrawnMasked(const QImage& source)
+{
+    TMaskedBitmap picture;
+    picture.AddFrames(source, source.width(), source.height());
+    return Drawn(picture);
+}
+
+TEST_F(Records, ACardsCursorIsOneOfTheArchiveOrOfItsOwnFolderAndAnyOtherNameTheDefault)
+{
+    const QImage own = SolidPicture(5, 6, Qt::blue);
+    WriteFileBytes(WorkDir + "hand.bmp", EncodeBmp(own));
+    // Pictures under those names in the current folder, where a name of neither the archive nor the card led.
+    for (const char* file : {"current/evil.bmp", "current/deflib/image/apple/o1s1c1.bmp",
+                             "current/deflib/cursors/99.bmp", "evil.bmp"})
+        WriteFile(file, EncodeBmp(SolidPicture(9, 9, Qt::red)));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Root + "current"));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    const QImage archived = DrawnMasked(LoadMediaBitmap("deflib/cursors/02"));
+    const QImage standard = DrawnMasked(LoadMediaBitmap(DefaultCursorName));
+    ASSERT_FALSE(archived.isNull() || standard.isNull() || archived == standard);
+    const std::pair<QString, QImage> cases[] = {
+        {"deflib/cursors/02", archived},
+        {"DefLib\\Cursors\\02", archived},
+        {"hand", DrawnMasked(own)},
+        {"evil", standard},
+        {"deflib/image/apple/o1s1c1", standard},
+        {"deflib/cursors/99", standard},
+        {Root + "evil", standard},
+        {"../evil", standard},
+        {"current/../../evil", standard},
+    };
+    for (const auto& [name, expected] : cases) {
+        TItemBase* item = Place(MakeImage());
+        item->CurGraphic->SetCursorName(name);
+        EXPECT_EQ(item->CurGraphic->CursorName, name);
+        ASSERT_NE(item->CurGraphic->CursorBitmap, nullptr);
+        EXPECT_EQ(Drawn(*item->CurGraphic->CursorBitmap), expected) << name.toStdString();
+    }
 }
 
 TEST_F(Records, AFullCardIsTheSameAndPlaysTheSameAfterAReload)

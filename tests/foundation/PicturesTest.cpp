@@ -4,7 +4,9 @@
 #include "tests/support/Fixtures.h"
 #include "tools/ArchivePacker.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 
@@ -86,6 +88,11 @@ TEST_F(Pictures, ACardCannotNameAPictureOutsideItsFolder)
     EXPECT_EQ(UsePicture(Root + "Data/", "../private")->Width(), 7);
     EXPECT_EQ(UseStrip(Root + "Data/", "../private", 1)->Width(), 7);
     EXPECT_EQ(UseLibraryPicture(Root + "private.bmp")->Width(), 7);
+    // A name that no library holds is no file either, wherever the program stands.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Root));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+    EXPECT_EQ(UseLibraryPicture("private.bmp")->Width(), 7);
 }
 
 TEST_F(Pictures, TheTransparentColorIsNeitherDrawnNorHit)

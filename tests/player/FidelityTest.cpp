@@ -448,6 +448,8 @@ TEST_F(Fidelity, ThePlayerPlaysEveryShippedTemplateAsTheEditorDoes)
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
+        // The card before goes first, as Open has it go: the pool would give this one its pictures of the same names.
+        Card.Scenes.ClearItems();
         ResetWorkFolder();
         ASSERT_TRUE(UnpackFolder(templates.filePath(file), WorkDir));
         ReadCardFile(Card, WorkDir + CardFileName);

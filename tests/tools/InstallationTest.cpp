@@ -10,6 +10,7 @@
 #include "media/DataLibrary.h"
 #include "tests/support/Fixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -209,6 +210,9 @@ TEST_F(Installation, EverySearchRecordNamesPicturesThatTheLibraryHoldsInEveryVar
             words.insert(item.Topic);
             for (const QString& keyword : item.Keywords)
                 words.insert(keyword);
+            // The search window lists the topic and then the keywords.
+            QStringList listed = QStringList(item.Topic) + item.Keywords;
+            EXPECT_EQ(listed.removeDuplicates(), 0) << listed.join(", ").toStdString();
             EXPECT_FALSE(item.Name.contains('.'));
             EXPECT_FALSE(std::ranges::any_of(item.Title, [&](QChar c) { return unfit.contains(c) || c < ' '; }));
             if (kind == skBackground) {
@@ -232,6 +236,25 @@ TEST_F(Installation, EverySearchRecordNamesPicturesThatTheLibraryHoldsInEveryVar
             EXPECT_TRUE(titles.contains(title)) << title.toStdString();
         for (const QString& word : library.Topics(kind) + library.Keywords(kind))
             EXPECT_TRUE(words.contains(word)) << word.toStdString();
+    }
+}
+
+TEST_F(Installation, NoTemplateNamesAFolderOfTheBuildOrAWorkingFolder)
+{
+    // The build's installation folder lies in the build tree, and so does the working folder the templates are made in.
+    const QString buildTree = QDir::cleanPath(INSTALLATION_DIR "..");
+    const QRegularExpression workingFolder(R"((^|/)Tmp[0-9A-F]{1,4}(/|$))",
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    const QStringList packages = QDir(INSTALLATION_DIR "Templates").entryList({"*.tvk"}, QDir::Files);
+    EXPECT_GE(packages.size(), 12);
+    for (const QString& package : packages) {
+        SCOPED_TRACE(package.toStdString());
+        // A package holds its files' names and bytes as they are.
+        const QString text =
+            QString::fromLatin1(ReadFileBytes(INSTALLATION_DIR "Templates/" + package)).replace('\\', '/');
+        EXPECT_TRUE(text.contains("Image/ImageMagazine.ini"));
+        EXPECT_FALSE(text.contains(buildTree));
+        EXPECT_FALSE(text.contains(workingFolder)) << workingFolder.match(text).captured().toStdString();
     }
 }
 

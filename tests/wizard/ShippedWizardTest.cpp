@@ -1,20 +1,26 @@
 #include "document/ItemActions.h"
+#include "document/ItemImage.h"
 #include "document/PlayLoop.h"
 #include "document/SoundActions.h"
 #include "editor/CardFile.h"
+#include "editor/CastTiles.h"
 #include "editor/Export.h"
 #include "foundation/Archive.h"
 #include "foundation/Files.h"
+#include "foundation/Fonts.h"
 #include "foundation/ProjectPackage.h"
 #include "foundation/WorkFolder.h"
 #include "media/Magazines.h"
+#include "media/SearchEngine.h"
 #include "platform/Registry.h"
 #include "tests/support/Cards.h"
 #include "wizard/WizardData.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -60,6 +66,18 @@ protected:
         return ends;
     }
 
+    /// Into the working folder and the card.
+    bool OpenTemplate(const TWizardTemplate& described)
+    {
+        // The card before goes first, as Open has it go: the pool would give this one its pictures of the same names.
+        Card.Scenes.ClearItems();
+        ResetWorkFolder();
+        if (!UnpackFolder(Settings::WizardLibrary + described.ProjectFile, WorkDir))
+            return false;
+        ReadCardFile(Card, WorkDir + CardFileName);
+        return true;
+    }
+
     TRegistry Machine{TRegistry::LocalMachine};
     std::set<QString> Offered;
 };
@@ -98,9 +116,7 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
     std::map<QString, TArchive> libraryGifs; // By type.
     for (const auto& described : process.Templates) {
         SCOPED_TRACE(described->Name.toStdString());
-        ResetWorkFolder();
-        ASSERT_TRUE(UnpackFolder(Settings::WizardLibrary + described->ProjectFile, WorkDir));
-        ReadCardFile(Card, WorkDir + CardFileName);
+        ASSERT_TRUE(OpenTemplate(*described));
         // Every medium is in its magazine's list, so that a save and a later open keep it.
         for (const auto& [folder, list] : {std::pair("Image/", "ImageMagazine.ini"),
                                            {"Animation/", "AnimMagazine.ini"},
@@ -202,6 +218,64 @@ TEST_F(ShippedWizard, EveryTemplateOpensPlaysAndExports)
         presets.insert(line.section(';', 1, 1) + 'x' + line.section(';', 2, 2));
     for (const QString& size : sizes)
         EXPECT_TRUE(presets.contains(size)) << size.toStdString();
+}
+
+TEST_F(ShippedWizard, TemplatePicturesAreNamedAndTracedAfterTheLibraryPicturesTheyComeFrom)
+{
+    TWizardProcess process(Machine, INSTALLATION_DIR "Data/Templates.txt");
+    std::map<QString, TSearchEngine> records; // By type.
+    std::map<QString, TArchive> library;      // By type.
+    const QFontMetrics castFont(InterfaceFont(11));
+    int pictures = 0;
+    for (const auto& described : process.Templates) {
+        SCOPED_TRACE(described->Name.toStdString());
+        ASSERT_TRUE(OpenTemplate(*described));
+        TCardMagazines media(Card);
+        ASSERT_TRUE(media.LoadMagazines());
+        for (const TMagazine* magazine : std::initializer_list<const TMagazine*>{&media.Images, &media.Anims}) {
+            for (const auto& entry : magazine->Entries) {
+                SCOPED_TRACE(entry->Origin.toStdString());
+                if (entry->Name == "logo") // Painted for the user to replace.
+                    continue;
+                // "LIB\deflib/image/fish/o1s1c1.bmp", and without "LIB\" where the card's picture was made smaller.
+                const QString reference =
+                    entry->FromLibrary() ? entry->Origin.mid(LibraryOriginPrefix.size()) : entry->Origin;
+                const QStringList parts = reference.split('/');
+                ASSERT_GE(parts.size(), 3);
+                const QString& type = parts[1];
+                const auto archive = library.try_emplace(type, INSTALLATION_DIR "Library/Media/" + type).first;
+                EXPECT_TRUE(archive->second.FindArchiveEntry(parts.mid(2).join('\\')));
+                const auto engine = records.try_emplace(type).first;
+                if (engine->second.Items().empty())
+                    engine->second.LoadFromFile(INSTALLATION_DIR "Data/" + type + ".txt");
+                const int record =
+                    engine->second.Find(type == "bkd" ? reference.chopped(4) : parts.mid(0, 3).join('/'));
+                ASSERT_GE(record, 0);
+                // Called by what it shows: the library's name for it, or its title; the second of a name numbered.
+                const QString& item = engine->second.Items()[record].Name;
+                const QString name = QString(entry->Name).remove(QRegularExpression(" [2-9]$"));
+                EXPECT_TRUE(name.compare(item.section('/', 2), Qt::CaseInsensitive) == 0 ||
+                            name == engine->second.Items()[record].Title)
+                    << entry->Name.toStdString();
+                EXPECT_TRUE(name[0].isUpper()) << entry->Name.toStdString();
+                ++pictures;
+            }
+        }
+        for (qsizetype scene = 0; scene < Card.Scenes.Count(); ++scene) {
+            const auto& items = Card.Scenes[scene]->Items;
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (!dynamic_cast<const TItemImage*>(items[i]->CurGraphic))
+                    continue;
+                EXPECT_TRUE(media.Images.Find(items[i]->Name) || media.Anims.Find(items[i]->Name));
+                // The cast strip labels the item's tile with its number and name, in the tile's width.
+                EXPECT_LE(castFont.horizontalAdvance(QString("%1: %2").arg(i + 1).arg(items[i]->Name)),
+                          CastTileSize.width() - 4)
+                    << items[i]->Name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(pictures, 20);
+    EXPECT_THAT(Messages.Shown, testing::IsEmpty());
 }
 
 } // namespace

@@ -29,6 +29,18 @@ QStringList SortedUnique(QStringList words)
     return words;
 }
 
+/// The search window lists a record's topic and then its keywords: each word once, the topic not again. The reader
+/// lower-cases them, so letter case makes no word of its own.
+QStringList KeywordsBesideTopic(const TSearchRecord& record)
+{
+    QStringList keywords;
+    for (const QString& keyword : record.Keywords) {
+        if (keyword.compare(record.Topic, Qt::CaseInsensitive) != 0 && !keywords.contains(keyword, Qt::CaseInsensitive))
+            keywords.append(keyword);
+    }
+    return keywords;
+}
+
 } // namespace
 
 void WriteSearchData(const QString& dataFolder, const QString& type, const std::vector<TSearchRecord>& records)
@@ -38,12 +50,13 @@ void WriteSearchData(const QString& dataFolder, const QString& type, const std::
     QStringList titles;
     QStringList words;
     for (const TSearchRecord& record : records) {
+        const QStringList keywords = KeywordsBesideTopic(record);
         lines << "deflib/" + type + "/" + record.Name << record.Title << QString::number(record.Frames) << "0"
-              << record.Topic << QString::number(record.Keywords.size());
-        lines += record.Keywords;
+              << record.Topic << QString::number(keywords.size());
+        lines += keywords;
         titles.append(record.Title);
         words.append(record.Topic);
-        words += record.Keywords;
+        words += keywords;
     }
     WriteTextLines(dataFolder + files.Records, lines);
     WriteTextLines(dataFolder + files.Titles, titles);

@@ -101,15 +101,16 @@ QString TTemplateCard::UseLibraryMedium(const QString& type, const QString& name
 {
     const QString figure = name.section('/', 0, 0);
     const QString variant = name.section('/', 1);
-    const QString mediaName = QString(name).replace('/', '-') + (side > 0 ? '-' + QString::number(side) : QString());
-    TMagazine& magazine = Card.Media.Magazine(type == "sound" ? mkSound : type == "anim" ? mkAnimation : mkImage);
-    if (magazine.Find(mediaName))
-        return mediaName;
-
     const QString extension = type == "sound" ? ".wav" : ".bmp";
     const QString library = type == "bkd" || type == "sound" ? "deflib/" + type + '/' + figure + extension
                                                              : "deflib/" + type + '/' + figure + '/' +
                                                                    (variant.isEmpty() ? "o1s1c1" : variant) + ".bmp";
+    const auto [known, added] = MediaNames.try_emplace(library + '@' + QString::number(side));
+    if (!added)
+        return known->second;
+    const QString mediaName = type == "sound" ? figure : NameForPicture(type, figure);
+    known->second = mediaName;
+
     // Brought in as the library search brings media in, from a file beside the magazines.
     const QString file = WorkDir + mediaName + extension;
     const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
@@ -121,6 +122,7 @@ QString TTemplateCard::UseLibraryMedium(const QString& type, const QString& name
         if (side > 0)
             WriteFileBytes(file, EncodeBmp(picture = ScaledKeyed(picture, side * frames, side)));
     }
+    TMagazine& magazine = Card.Media.Magazine(type == "sound" ? mkSound : type == "anim" ? mkAnimation : mkImage);
     int index = -1;
     if (type == "sound")
         index = AddSound(file, mediaName);
@@ -131,10 +133,36 @@ QString TTemplateCard::UseLibraryMedium(const QString& type, const QString& name
         index = Card.Media.Images.ImportFile(file);
     if (index < 0 || !magazine.Find(mediaName))
         throw EVorlanesError("Cannot take " + library + " into the card");
-    // A picture made smaller is the card's own: its export is made from it, not taken from the library's pages.
+    // The file it came in through is gone with the build: the origin names the library's picture. A picture made
+    // smaller is the card's own, though: its export is made from it, not taken from the library's pages, which the
+    // library prefix of the origin would ask for.
     if (side <= 0)
         magazine.SetLibraryOrigin(index, library);
+    else
+        magazine.Entries[index]->Origin = library;
     return mediaName;
+}
+
+QString TTemplateCard::NameForPicture(const QString& type, const QString& figure)
+{
+    // The cast strip shows an item's name in the width of its tile: a picture is called by what it shows, "Ball" for
+    // the "Bouncing Ball". A background's name in the library is made for the search ("meadowback"): it takes its
+    // title, "Meadow".
+    const QString base = type == "bkd" ? BackgroundTitle(figure) : figure.left(1).toUpper() + figure.mid(1);
+    QString name = base;
+    for (int number = 2; Card.Media.Images.Find(name) || Card.Media.Anims.Find(name); ++number)
+        name = base + ' ' + QString::number(number);
+    return name;
+}
+
+QString TTemplateCard::BackgroundTitle(const QString& figure)
+{
+    if (Backgrounds.Items().empty())
+        Backgrounds.LoadFromFile(Settings::DataDir + "bkd.txt");
+    const int found = Backgrounds.Find("deflib/bkd/" + figure);
+    if (found < 0)
+        throw EVorlanesError("The default library has no search record of the background " + figure);
+    return Backgrounds.Items()[found].Title;
 }
 
 int TTemplateCard::AddSound(const QString& file, const QString& name)
@@ -218,8 +246,11 @@ TItemBase* TTemplateCard::Logo(const TPointList& path)
         const QString file = WorkDir + "logo.bmp";
         WriteFileBytes(file, EncodeBmp(PaintLogo()));
         const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
-        if (Card.Media.Images.ImportFile(file) < 0)
+        const int index = Card.Media.Images.ImportFile(file);
+        if (index < 0)
             throw EVorlanesError("Cannot take the logo into the card");
+        // Painted here, for the user to replace: it comes from no file of theirs, nor from the library.
+        Card.Media.Images.Entries[index]->Origin = "logo.bmp";
     }
     auto item = NewItem<TItemImage>(Card.CurScene);
     item->CurGraphic->SetMedia(folder, "logo", 1);

@@ -6,8 +6,10 @@
 #include "document/SoundActions.h"
 #include "document/StageActions.h"
 #include "editor/OpenCard.h"
+#include "media/SearchEngine.h"
 
 #include <functional>
+#include <map>
 
 // What the template cards are built of: media from the default library, items on paths of each kind, texts with
 // effects, and the events and actions that make them answer.
@@ -57,9 +59,17 @@ private:
     TItemBase* Placed(std::unique_ptr<TItemBase> item, const TPointList& path, TPathKind kind);
     /// Takes the library medium into the card's magazine once, `side` pixels high when not 0; gives its name there.
     QString UseLibraryMedium(const QString& type, const QString& name, int side = 0, int frames = 1);
+    /// What a person would call the library's picture in the card, numbered from the second of that name on.
+    QString NameForPicture(const QString& type, const QString& figure);
+    /// Throws EVorlanesError when the library's search has no record of the background.
+    QString BackgroundTitle(const QString& figure);
     int AddSound(const QString& file, const QString& name);
 
     TOpenCard& Card;
+    /// The names in the card of the media taken in, by library reference and size.
+    std::map<QString, QString> MediaNames;
+    /// The search records of the library's backgrounds, read when first needed.
+    TSearchEngine Backgrounds;
 };
 
 struct TTemplateSpec {
