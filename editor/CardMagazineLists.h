@@ -12,6 +12,7 @@ public:
     void LoadLists() override { Media.LoadMagazines(); }
     void LoadAndPurgeLists() override;
     void SaveLists() override { Media.SaveMagazines(); }
+    QStringList TakenInFiles() const override { return Media.TakenInFiles(); }
 
 private:
     TCardMagazines& Media;

@@ -99,6 +99,9 @@ bool TOpenCard::OpenProject(QString& folder, bool showDialog)
     ProjectName = NameOf(name);
     folder = FolderOf(name) + '/';
     SetCaption();
+    if (const QStringList kept = MagazineLists->TakenInFiles(); !kept.isEmpty())
+        ShowMessageForm("Warning", LangStrings.GetTextFmt("Warning.DamagedMagazineList", ProjectName,
+                                                          QString::number(kept.size()), kept.join(", ")));
     return true;
 }
 

@@ -46,4 +46,7 @@ public:
     virtual void LoadAndPurgeLists() { LoadLists(); }
     /// Writes the lists into the working folder.
     virtual void SaveLists() {}
+    /// The media files that the last purge took into the lists because a list was missing or damaged, each with its
+    /// folder.
+    virtual QStringList TakenInFiles() const { return {}; }
 };

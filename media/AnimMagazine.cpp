@@ -218,6 +218,17 @@ std::unique_ptr<TBaseMediaDB> TAnimMagazine::ReadItem(const QStringList& lines, 
     return entry;
 }
 
+std::unique_ptr<TBaseMediaDB> TAnimMagazine::DescribeFile(const QString& fileName) const
+{
+    std::unique_ptr<TBaseMediaDB> entry = TImageMagazine::DescribeFile(fileName);
+    // Nothing tells how the strip was cut: one frame shows it whole. The card's items keep their own frame counts.
+    auto& strip = static_cast<TAnimDB&>(*entry);
+    strip.FrameWidth = strip.Width;
+    strip.FrameHeight = strip.Height;
+    strip.FrameCount = 1;
+    return entry;
+}
+
 void TAnimMagazine::WriteItem(QStringList& lines, const TBaseMediaDB& item) const
 {
     const auto& entry = static_cast<const TAnimDB&>(item);

@@ -27,6 +27,7 @@ protected:
 
     std::unique_ptr<TBaseMediaDB> ReadItem(const QStringList& lines, int& at) const override;
     void WriteItem(QStringList& lines, const TBaseMediaDB& entry) const override;
+    std::unique_ptr<TBaseMediaDB> DescribeFile(const QString& fileName) const override;
 };
 
 /// The base name of a frame file (the name without its trailing digits, possibly empty); nothing when the name does

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace {
@@ -218,16 +219,33 @@ int TImageMagazine::AddItem(const QString& source, const QString& name)
         entry->Origin = source;
         entry->Format = FileFormatName(info->Format);
     }
-    const std::optional<TImageFileInfo> stored = ImageFileInfo(MagazineFolder + name + ".bmp");
-    if (!stored)
+    if (!DescribeStoredFile(*entry, name + ".bmp"))
         return -1;
-    entry->FileName = name + ".bmp";
-    entry->Name = name;
-    entry->Size = static_cast<qint32>(stored->SizeOnDisk);
-    entry->Width = stored->Width;
-    entry->Height = stored->Height;
-    entry->Bits = stored->Bits;
     return InsertSorted(std::move(entry));
+}
+
+std::optional<TImageFileInfo> TImageMagazine::DescribeStoredFile(TImageDB& entry, const QString& fileName) const
+{
+    entry.FileName = fileName;
+    entry.Name = ExtractNameNoExt(fileName);
+    const std::optional<TImageFileInfo> stored = ImageFileInfo(MagazineFolder + fileName);
+    if (stored) {
+        entry.Size = static_cast<qint32>(stored->SizeOnDisk);
+        entry.Width = stored->Width;
+        entry.Height = stored->Height;
+        entry.Bits = stored->Bits;
+    }
+    return stored;
+}
+
+std::unique_ptr<TBaseMediaDB> TImageMagazine::DescribeFile(const QString& fileName) const
+{
+    std::unique_ptr<TImageDB> entry = NewEntry();
+    if (const std::optional<TImageFileInfo> stored = DescribeStoredFile(*entry, fileName))
+        entry->Format = FileFormatName(stored->Format);
+    else // Kept all the same: it is the card's file, even when it cannot be shown.
+        entry->Size = static_cast<qint32>(QFileInfo(MagazineFolder + fileName).size());
+    return entry;
 }
 
 QString TImageMagazine::FlipAndDuplicate(const QString& name)

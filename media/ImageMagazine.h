@@ -80,6 +80,10 @@ protected:
 
     std::unique_ptr<TBaseMediaDB> ReadItem(const QStringList& lines, int& at) const override;
     void WriteItem(QStringList& lines, const TBaseMediaDB& entry) const override;
+    std::unique_ptr<TBaseMediaDB> DescribeFile(const QString& fileName) const override;
+    /// Names the entry after the file of the magazine folder and takes its size and depth from the file's
+    /// information, which is nothing when the file cannot be read as a picture.
+    std::optional<TImageFileInfo> DescribeStoredFile(TImageDB& entry, const QString& fileName) const;
     /// The lines every picture entry starts with.
     void ReadImageLines(TImageDB& entry, const QStringList& lines, int& at) const;
     void WriteImageLines(QStringList& lines, const TImageDB& entry) const;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -52,6 +53,7 @@ bool TMagazine::LoadMagazine(bool report)
     Entries.clear();
     State = lsNone;
     Damage.clear();
+    TakenIn.clear();
     const QString path = MagazineFolder + ListFileName;
     if (!QFileInfo(path).isFile())
         return true;
@@ -84,6 +86,60 @@ bool TMagazine::LoadMagazine(bool report)
     }
 }
 
+void TMagazine::TakeInUnlistedFiles()
+{
+    QSet<QString> named;
+    for (const auto& entry : Entries)
+        named.insert(entry->FileName.toLower());
+    QStringList unlisted;
+    for (const QString& file : ListFolderFiles(MagazineFolder, Extension())) {
+        if (!named.contains(file.toLower()))
+            unlisted.append(file);
+    }
+    if (unlisted.isEmpty())
+        return;
+    QStringList lines;
+    try {
+        lines = ReadTextLinesIfPresent(MagazineFolder + ListFileName);
+    } catch (const EInOutError&) {
+        // Then every file is taken in with what it tells itself.
+    }
+    for (int at = 0; at < lines.size() && !unlisted.isEmpty(); ++at) {
+        std::unique_ptr<TBaseMediaDB> entry = ReadStrayItem(lines, at);
+        if (!entry || !IsSafe(*entry))
+            continue;
+        const auto file = std::ranges::find_if(
+            unlisted, [&](const QString& name) { return name.compare(entry->FileName, Qt::CaseInsensitive) == 0; });
+        if (file == unlisted.end())
+            continue;
+        entry->FileName = *file;
+        TakenIn.append(*file);
+        unlisted.erase(file);
+        Entries.push_back(std::move(entry));
+    }
+    for (const QString& file : unlisted) {
+        if (std::unique_ptr<TBaseMediaDB> entry = DescribeFile(file); IsSafe(*entry)) {
+            TakenIn.append(file);
+            Entries.push_back(std::move(entry));
+        }
+    }
+}
+
+std::unique_ptr<TBaseMediaDB> TMagazine::ReadStrayItem(const QStringList& lines, int at) const
+{
+    // A header with stray blanks, or with its number wrong or lost, still begins an entry.
+    static const QRegularExpression LooseHeader("^\\s*ItemDB\\s*\\d*\\s*$",
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (!LooseHeader.match(lines[at]).hasMatch())
+        return nullptr;
+    try {
+        ++at;
+        return ReadItem(lines, at);
+    } catch (const EVorlanesError&) {
+        return nullptr;
+    }
+}
+
 QByteArray TMagazine::ListFileBytes() const
 {
     QStringList lines;
@@ -102,8 +158,10 @@ void TMagazine::SaveMagazine() const
 
 bool TMagazine::PurgeMagazine()
 {
-    if (State != lsComplete)
+    if (State != lsComplete) {
+        TakeInUnlistedFiles();
         return false;
+    }
     QSet<QString> keep;
     for (auto entry = Entries.begin(); entry != Entries.end();) {
         if ((*entry)->Removed) {

@@ -33,11 +33,15 @@ public:
     /// The bytes SaveMagazine writes.
     QByteArray ListFileBytes() const;
     /// Deletes removed entries and their files, saves the list and deletes the files of the magazine's kind that no
-    /// entry names. Does nothing unless the list was read completely.
+    /// entry names; false when it did not, because the list was not read completely. Such a list cannot tell which
+    /// files are the card's: it deletes nothing, and takes every file of the magazine's kind that no entry names in
+    /// (TakenIn), so that no later save writes the list without them.
     bool PurgeMagazine();
     TListState ListState() const { return State; }
     /// What made the last read stop, for the user.
     QString Damage;
+    /// The files that the purge after the last read found without an entry and took in.
+    QStringList TakenIn;
 
     void IncMediaUsage(const QString& name) override { ChangeMediaUsage(name, 1); }
     void DecMediaUsage(const QString& name) override { ChangeMediaUsage(name, -1); }
@@ -83,9 +87,16 @@ protected:
     /// The entry whose lines follow; null when the lines end first. Throws EConvertError.
     virtual std::unique_ptr<TBaseMediaDB> ReadItem(const QStringList& lines, int& at) const = 0;
     virtual void WriteItem(QStringList& lines, const TBaseMediaDB& entry) const = 0;
+    /// An entry for a file of the folder that no list line describes, with what the file itself tells.
+    virtual std::unique_ptr<TBaseMediaDB> DescribeFile(const QString& fileName) const = 0;
 
 private:
     void ChangeMediaUsage(const QString& name, int delta);
+    /// Takes in the files of the magazine's kind that no entry names: each with its entry from a list line that the
+    /// read stopped before, when one describes it, else as DescribeFile makes it.
+    void TakeInUnlistedFiles();
+    /// The entry whose lines follow line `at`, when that line looks like an entry's header and they can be read.
+    std::unique_ptr<TBaseMediaDB> ReadStrayItem(const QStringList& lines, int at) const;
 
     TListState State = lsNone;
 };

@@ -6,6 +6,7 @@
 #include "foundation/WorkFolder.h"
 #include "media/MagazineNames.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -71,6 +72,17 @@ std::optional<QString> TCardMagazines::CheckLists(const QString& folder)
             return magazine->Damage;
     }
     return std::nullopt;
+}
+
+QStringList TCardMagazines::TakenInFiles() const
+{
+    QStringList files;
+    for (const TMagazine* magazine : {static_cast<const TMagazine*>(&Images), static_cast<const TMagazine*>(&Anims),
+                                      static_cast<const TMagazine*>(&Sounds)}) {
+        for (const QString& file : magazine->TakenIn)
+            files.append(QDir(magazine->MagazineFolder).dirName() + '/' + file);
+    }
+    return files;
 }
 
 void TCardMagazines::SaveMagazines() const

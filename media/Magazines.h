@@ -19,9 +19,13 @@ public:
     /// Reads the lists of a folder laid out as the working folder is, without taking them; the damage of the first
     /// damaged one, for the user, else nothing.
     static std::optional<QString> CheckLists(const QString& folder);
+    /// The files that the last purge took into the lists because a list was missing or not read completely, with
+    /// their folders ("Image/sky.bmp").
+    QStringList TakenInFiles() const;
     /// Writes the three lists (image, animation, sound). Throws EInOutError.
     void SaveMagazines() const;
-    /// Drops removed entries and files that no entry names, in each magazine whose list was read completely.
+    /// Drops removed entries and files that no entry names, in each magazine whose list was read completely; the
+    /// others take those files in.
     void PurgeMagazines();
 
     /// File/Import Media: pictures to the image magazine, numbered ones to the animation magazine, WAV files to the

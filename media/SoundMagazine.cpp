@@ -95,18 +95,35 @@ int TSoundMagazine::ImportSoundFile(const QString& path)
 
 int TSoundMagazine::AddSoundEntry(const QString& source, const QString& name, const TAudio& audio)
 {
-    auto entry = std::make_unique<TSoundDB>();
+    std::unique_ptr<TSoundDB> entry = DescribeSound(name + ".wav", audio);
     entry->Origin = source;
+    return InsertSorted(std::move(entry));
+}
+
+std::unique_ptr<TSoundDB> TSoundMagazine::DescribeSound(const QString& fileName, const TAudio& audio) const
+{
+    auto entry = std::make_unique<TSoundDB>();
     entry->Format = "WAVE";
-    entry->FileName = name + ".wav";
-    entry->Name = name;
+    entry->FileName = fileName;
+    entry->Name = ExtractNameNoExt(fileName);
     entry->TypeName = "TSoundDB";
-    entry->Size = static_cast<qint32>(QFileInfo(MagazineFolder + entry->FileName).size());
+    entry->Size = static_cast<qint32>(QFileInfo(MagazineFolder + fileName).size());
     entry->Length = audio.Duration;
     entry->Rate = audio.Rate;
     entry->Bits = audio.Bits;
     entry->Channels = audio.Channels;
-    return InsertSorted(std::move(entry));
+    return entry;
+}
+
+std::unique_ptr<TBaseMediaDB> TSoundMagazine::DescribeFile(const QString& fileName) const
+{
+    TAudio audio;
+    // A sound the reader refuses (it says why) is kept all the same, with what its file tells.
+    if (!TWaveTool().ReadWave(audio, MagazineFolder + fileName)) {
+        audio = TAudio();
+        audio.Channels = audio.Bits = 0;
+    }
+    return DescribeSound(fileName, audio);
 }
 
 int TSoundMagazine::ImportFromSearch(TLibItemBase& item)

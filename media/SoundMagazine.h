@@ -27,6 +27,11 @@ public:
 protected:
     std::unique_ptr<TBaseMediaDB> ReadItem(const QStringList& lines, int& at) const override;
     void WriteItem(QStringList& lines, const TBaseMediaDB& entry) const override;
+    std::unique_ptr<TBaseMediaDB> DescribeFile(const QString& fileName) const override;
+
+private:
+    /// The entry of a file of the magazine folder, named after it, with the sound's values.
+    std::unique_ptr<TSoundDB> DescribeSound(const QString& fileName, const TAudio& audio) const;
 };
 
 /// A length in seconds as the list file keeps it: up to 15 significant digits, with "." whatever the locale.

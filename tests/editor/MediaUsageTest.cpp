@@ -1,7 +1,10 @@
 #include "tests/editor/EditorTest.h"
 
 #include "foundation/Files.h"
+#include "foundation/ProjectPackage.h"
 #include "foundation/WorkFolder.h"
+
+#include <QDir>
 
 namespace {
 
@@ -99,4 +102,35 @@ TEST_F(MediaUsage, AnImageAndAnAnimationOfOneNameShowTheirOwnPictures)
     EXPECT_EQ(Card.GetItem(0)->GetWidth(), 20);
     EXPECT_EQ(Card.GetItem(1)->GetWidth(), 10);
     EXPECT_EQ(AnimOf(Card.GetItem(1)).Image->FrameCount(), 3);
+}
+
+TEST_F(MediaUsage, APackageWithoutItsImageListKeepsItsPicturesAndSaysSoOnce)
+{
+    Dialogs->Media = {{"box"}, {"ring"}};
+    Card.InsertImageItems();
+    const QString project = Root + "Shelf.tvk";
+    ASSERT_TRUE(Card.SaveCopyTo(project));
+    {
+        const TScratchFolder unpacked;
+        for (const char* media : {"Animation", "Sound", "Image"})
+            QDir().mkpath(unpacked.Path + media);
+        ASSERT_TRUE(UnpackFolder(project, unpacked.Path));
+        ASSERT_TRUE(QFile::remove(unpacked.Path + "Image/ImageMagazine.ini"));
+        ASSERT_TRUE(PackFolder(project, unpacked.Path));
+    }
+    QString folder = project;
+
+    ASSERT_TRUE(Card.OpenProject(folder, false));
+    EXPECT_EQ(Messages.Shown, QStringList("Warning: A magazine list of Shelf.tvk was missing or damaged\r\n"
+                                          "Media files kept and listed again (2): Image/box.bmp, Image/ring.bmp"));
+    EXPECT_EQ(Counts(), "box=1 ring=1 walk=0");
+    Messages.Shown.clear();
+    ASSERT_TRUE(Card.SaveProject());
+    folder = project;
+    ASSERT_TRUE(Card.OpenProject(folder, false));
+
+    EXPECT_THAT(Messages.Shown, IsEmpty());
+    EXPECT_EQ(Counts(), "box=1 ring=1 walk=0");
+    for (const char* picture : {"Image/box.bmp", "Image/ring.bmp"})
+        EXPECT_TRUE(QFile::exists(WorkDir + picture)) << picture;
 }

@@ -26,11 +26,12 @@ protected:
     }
 
     /// The open card with a picture, packed as a project of that name.
+    /// As saving writes it, with its lists.
     QString WriteProject(const QString& name)
     {
+        Form->Card.Media.Images.AddItem(WorkDir + "Image/box.bmp", "box");
         Place(MakeImage("box", {{100, 60}}));
-        WriteCardFile(Form->Card, WorkDir + CardFileName);
-        EXPECT_TRUE(PackFolder(Root + name, WorkDir));
+        EXPECT_TRUE(Form->Card.SaveCopyTo(Root + name));
         Form->Card.NewProject();
         return Root + name;
     }

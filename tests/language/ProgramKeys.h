@@ -88,7 +88,7 @@ OpenDialog: Filter Title
 SaveScreenShotDialog: Filter Title Filename
 SaveExportDialog: Title
 Alert: OneFrameAnim InvalidAnim InvalidAnims RenameFile RemoveImage MoreThanOnePalleteAmin ReducePixelDepth
-Warning: ModifyTransparentColor ChangeResolution NotEnoughResources
+Warning: ModifyTransparentColor ChangeResolution NotEnoughResources DamagedMagazineList
 Confirm: SaveChanges EventsMerge RemoveScene IllegalCharacters
 Error: UnrecognizableItem UnknownAction LoadingAnimation ImportAnimation CanNotFind BitmapNotFound DiskSpaceForSaving
     ColorMode BadMediaType BadMediaLib DiskSpaceForRun MissingFiles Pasting MemoryToLoadImage LoadingImage

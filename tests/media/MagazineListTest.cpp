@@ -208,6 +208,115 @@ TEST_F(MagazineList, APurgeDropsRemovedEntriesAndStrayFilesOnlyAfterACompleteRea
     EXPECT_EQ(Names(Media.Images), QStringList({"sky", "ItemDB 1"}));
 }
 
+namespace {
+
+/// What the windows show of each entry and what the card's items take from it.
+QStringList Described(const TMagazine& magazine)
+{
+    QStringList lines;
+    for (const auto& entry : magazine.Entries) {
+        QString line = entry->Name + ' ' + entry->FileName + ' ' + QString::number(entry->Size);
+        if (const auto* image = dynamic_cast<const TImageDB*>(entry.get()))
+            line += QString(" %1x%2x%3").arg(image->Width).arg(image->Height).arg(image->Bits);
+        if (const auto* anim = dynamic_cast<const TAnimDB*>(entry.get()))
+            line += QString(" %1 frames of %2x%3").arg(anim->FrameCount).arg(anim->FrameWidth).arg(anim->FrameHeight);
+        if (const auto* sound = dynamic_cast<const TSoundDB*>(entry.get()))
+            line += QString(" %1 s %2 Hz %3 bits %4 channels")
+                        .arg(sound->Length)
+                        .arg(sound->Rate)
+                        .arg(sound->Bits)
+                        .arg(sound->Channels);
+        lines.append(line);
+    }
+    return lines;
+}
+
+/// As opening a project reads the lists of its package.
+void OpenLists(TCardMagazines& media)
+{
+    media.LoadMagazines();
+    media.PurgeMagazines();
+}
+
+} // namespace
+
+TEST_F(MagazineList, AListNotReadCompletelyLosesNoFileNorEntryThroughSaveAndOpen)
+{
+    // Two media of each kind, described in full by their lists.
+    Media.Images.AddItem(WorkDir + "Image/box.bmp", "box");
+    Media.Images.AddItem(WorkDir + "Image/ring.bmp", "ring");
+    WriteFileBytes(WorkDir + "Animation/hop.bmp", EncodeBmp(SolidPicture(36, 10, Qt::green)));
+    for (const auto& [name, frames] : {std::pair("hop", 3), {"walk", 4}}) {
+        TAnimDB& anim = Media.Anims.AnimAt(Media.Anims.AddItem(WorkDir + "Animation/" + name + ".bmp", name));
+        anim.FrameWidth = anim.FrameHeight = 10;
+        anim.FrameCount = frames;
+    }
+    Media.Sounds.ImportSoundFile(WriteFile("In/ding.wav", PcmWave(2, 8, 22050, 11025)));
+    Media.Sounds.ImportSoundFile(WriteFile("In/bell.wav", PcmWave(1, 16, 11025, 2205)));
+    Media.SaveMagazines();
+
+    struct TKind {
+        TMagazine& Magazine;
+        QStringList Files;
+        /// The entries when no line describes their files: a strip of frames shows whole.
+        QStringList FromFilesAlone;
+    };
+    const TKind kinds[] = {
+        {Media.Images, {"box.bmp", "ring.bmp"}, Described(Media.Images)},
+        {Media.Anims,
+         {"hop.bmp", "walk.bmp"},
+         {"hop hop.bmp 1134 36x10x24 1 frames of 36x10", "walk walk.bmp 1254 40x10x24 1 frames of 40x10"}},
+        {Media.Sounds, {"bell.wav", "ding.wav"}, Described(Media.Sounds)},
+    };
+    struct TDamage {
+        const char* What;
+        /// From the intact list; nothing for none.
+        std::function<std::optional<QByteArray>(QByteArray)> Damage;
+        /// The files that no entry read in sequence names.
+        QList<int> Unread;
+        /// Lines describe every file still.
+        bool Described = true;
+    };
+    const TDamage damages[] = {
+        {"no list", [](QByteArray) { return std::nullopt; }, {0, 1}, false},
+        {"blank after the first header",
+         [](QByteArray list) { return list.replace("ItemDB 0\r\n", "ItemDB 0 \r\n"); },
+         {0, 1}},
+        {"second number lost", [](QByteArray list) { return list.replace("ItemDB 1\r\n", "ItemDB \r\n"); }, {1}},
+        {"second number skipped", [](QByteArray list) { return list.replace("ItemDB 1\r\n", "ItemDB 2\r\n"); }, {1}},
+    };
+    for (const TKind& kind : kinds) {
+        const QString list = kind.Magazine.MagazineFolder + kind.Magazine.ListFileName;
+        const QByteArray intact = ReadFileBytes(list);
+        for (const TDamage& damage : damages) {
+            SCOPED_TRACE((kind.Magazine.ListFileName + ", " + damage.What).toStdString());
+            if (const std::optional<QByteArray> damaged = damage.Damage(intact))
+                WriteFileBytes(list, *damaged);
+            else
+                QFile::remove(list);
+
+            OpenLists(Media);
+            QStringList unread;
+            for (const int file : damage.Unread)
+                unread.append(kind.Files[file]);
+            EXPECT_EQ(kind.Magazine.TakenIn, unread);
+            Media.SaveMagazines();
+            OpenLists(Media);
+
+            EXPECT_EQ(kind.Magazine.ListState(), lsComplete);
+            EXPECT_TRUE(kind.Magazine.TakenIn.isEmpty());
+            for (const QString& file : kind.Files)
+                EXPECT_TRUE(QFile::exists(kind.Magazine.MagazineFolder + file)) << file.toStdString();
+            if (damage.Described)
+                EXPECT_EQ(ReadFileBytes(list), intact);
+            else
+                EXPECT_EQ(Described(kind.Magazine), kind.FromFilesAlone);
+            WriteFileBytes(list, intact);
+        }
+    }
+    EXPECT_THAT(Messages.Shown, testing::IsEmpty());
+}
+
 TEST_F(MagazineList, UsageCountsNeverGoBelowZeroAndBringRemovedEntriesBack)
 {
     Touch("Image/sky.bmp");
