@@ -57,9 +57,9 @@ std::optional<TKitBitmap> CopyFromClipboard();
 /// The picture as a BMP file, with its palette when it has one; empty for a null picture.
 QByteArray EncodeBmp(const QImage& picture);
 
-/// The picture of an uncompressed 8- or 24-bit BMP file read straight from its bytes, as Qt's reader would read it
-/// (Indexed8 with the file's palette, or RGB32); null for any other file, which is then left to Qt's reader. Saves
-/// loading the image plug-ins at the start.
+/// The picture of an uncompressed 8- or 24-bit BMP file with the usual 40-byte info header read straight from its
+/// bytes, as Qt's reader would read it (Indexed8 with the file's palette, or RGB32); null for any other file, which is
+/// then left to Qt's reader. Saves loading the image plug-ins at the start.
 QImage DecodeSimpleBmp(QByteArrayView bytes);
 
 /// The picture with a palette of at most 256 colours (ReduceColors at 8 bits).
