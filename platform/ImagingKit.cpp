@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -163,6 +164,70 @@ void PutTrueColorRow(QByteArray& bytes, const QRgb* pixels, int width, qint64 ro
     }
 }
 
+/// A new palette, and the entry of it that each old entry goes to.
+struct TPaletteMap {
+    QList<QRgb> Palette;
+    std::array<uchar, 256> Target{};
+};
+
+/// The palette as it is; the pixels of the key colour all go to entry 0.
+TPaletteMap KeyEntriesToZero(const QList<QRgb>& palette, QRgb key)
+{
+    TPaletteMap map{palette, {}};
+    for (int i = 0; i < 256; ++i)
+        map.Target[i] = palette.value(i) == key ? 0 : static_cast<uchar>(i);
+    return map;
+}
+
+QRgb NearestColor(const QList<QRgb>& colors, QRgb color)
+{
+    return *std::ranges::min_element(colors, {}, [color](QRgb other) {
+        const int red = qRed(other) - qRed(color);
+        const int green = qGreen(other) - qGreen(color);
+        const int blue = qBlue(other) - qBlue(color);
+        return red * red + green * green + blue * blue;
+    });
+}
+
+/// The key colour first, then the other colours that pixels use, in the order of their entries. Of 256 such colours
+/// the one that the fewest pixels use becomes the nearest of the others.
+TPaletteMap KeyFirst(const QImage& indexed, QRgb key)
+{
+    // Indexes past the palette read as black, as in the BMP file, whose palette is padded with it.
+    QList<QRgb> palette = indexed.colorTable();
+    palette.resize(256, qRgb(0, 0, 0));
+    std::array<qint64, 256> uses{};
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (const uchar index : std::span(indexed.constScanLine(y), indexed.width()))
+            ++uses[index];
+    }
+    QList<QRgb> colors;
+    QList<qint64> colorUses;
+    for (int i = 0; i < 256; ++i) {
+        if (uses[i] == 0 || palette[i] == key)
+            continue;
+        const qsizetype at = colors.indexOf(palette[i]);
+        if (at >= 0) {
+            colorUses[at] += uses[i];
+        } else {
+            colors.append(palette[i]);
+            colorUses.append(uses[i]);
+        }
+    }
+    std::optional<QRgb> rare;
+    if (colors.size() > 255)
+        rare = colors.takeAt(std::ranges::min_element(colorUses) - colorUses.begin());
+
+    TPaletteMap map{QList<QRgb>{key} + colors, {}};
+    for (int i = 0; i < 256; ++i) {
+        if (uses[i] == 0 || palette[i] == key)
+            continue;
+        const QRgb shown = palette[i] == rare ? NearestColor(colors, *rare) : palette[i];
+        map.Target[i] = static_cast<uchar>(map.Palette.indexOf(shown));
+    }
+    return map;
+}
+
 } // namespace
 
 std::optional<TImageFileInfo> ImageFileInfo(const QString& path)
@@ -258,6 +323,26 @@ TKitResult SaveBmpFile(const QString& path, const TKitBitmap& bitmap)
 TKitBitmap ReduceBitmap(const TKitBitmap& bitmap, int bits, QRgb transparent)
 {
     return {ReduceColors(bitmap.Picture, bits, transparent), IndexedDepth(bits)};
+}
+
+TKitBitmap WithTransparentEntryZero(const TKitBitmap& bitmap, QRgb transparent)
+{
+    const QRgb key = transparent | 0xFF000000;
+    QImage picture = bitmap.Picture.convertToFormat(QImage::Format_Indexed8);
+    const QList<QRgb> own = picture.colorTable();
+    const bool keep = !own.isEmpty() && own.front() == key;
+    if (keep && std::ranges::count(own, key) == 1)
+        return bitmap;
+    const TPaletteMap map = keep ? KeyEntriesToZero(own, key) : KeyFirst(picture, key);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (uchar& index : std::span(picture.scanLine(y), picture.width()))
+            index = map.Target[index];
+    }
+    picture.setColorTable(map.Palette);
+    int bits = IndexedDepth(bitmap.Bits);
+    while ((1 << bits) < map.Palette.size())
+        bits = IndexedDepth(bits + 1);
+    return {picture, bits};
 }
 
 TKitBitmap ReverseBitmap(const TKitBitmap& bitmap)

@@ -166,6 +166,29 @@ TEST(ImagingKit, LoadsPalettePicturesAtTheirOwnDepthAndTheRestAsTrueColorWithHol
     EXPECT_EQ(bitmap.Picture.pixel(3, 0), qRgb(200, 10, 10));
 }
 
+TEST(ImagingKit, APaletteOfAllDistinctColoursMakesRoomForTheTransparentColour)
+{
+    QImage full(16, 16, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 256; ++i)
+        palette.append(qRgb(i, 255 - i, 100));
+    full.setColorTable(palette);
+    for (int i = 0; i < 256; ++i)
+        full.setPixel(i % 16, i / 16, i);
+
+    const TKitBitmap stored = WithTransparentEntryZero({full, 8}, Lime);
+
+    EXPECT_EQ(stored.Bits, 8);
+    EXPECT_EQ(stored.Picture.color(0), Lime);
+    EXPECT_EQ(stored.Picture.colorCount(), 256);
+    // One colour gives way, to the nearest; the first pixel is the one that is used least, being the first.
+    for (int i = 0; i < 256; ++i) {
+        const int index = stored.Picture.pixelIndex(i % 16, i / 16);
+        EXPECT_NE(index, 0) << i;
+        EXPECT_EQ(stored.Picture.color(index), palette[i == 0 ? 1 : i]) << i;
+    }
+}
+
 TEST(ImagingKit, KeepsFewColorsExactly)
 {
     struct TCase {
