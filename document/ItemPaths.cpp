@@ -22,6 +22,17 @@ QString TakeChosenPathFile(QString file)
     return file;
 }
 
+/// The refusal names the file, as the user chose it.
+TPathFile ReadPathFileNamed(const QString& file, const QByteArray& contents)
+{
+    try {
+        return ReadPathFile(contents);
+    } catch (const EConvertError& failure) {
+        throw EConvertError(
+            QString("The path file %1 cannot be loaded: %2").arg(file, QString::fromUtf8(failure.what())));
+    }
+}
+
 } // namespace
 
 void TItemBase::SavePath()
@@ -48,7 +59,7 @@ bool TItemBase::LoadPath()
     if (!in.open(QIODevice::ReadOnly))
         throw EInOutError("open", in);
     // The whole file is checked before anything changes, so that a damaged one leaves the path alone.
-    const TPathFile path = ReadPathFile(in.readAll());
+    const TPathFile path = ReadPathFileNamed(file, in.readAll());
 
     CardHost().SaveUndo(TUndoAction::PathLoad);
     const PackedPoint start = ControlPoints.empty() ? PackedPoint(Position) : ControlPoints.front();

@@ -14,35 +14,59 @@ void WriteLine(QByteArray& file, int value)
     file += "\r\n";
 }
 
-/// The file's numbers in order; every line must hold one.
+/// The file's numbers in order, one a line; empty lines are passed over. A refusal names the line and says what
+/// belongs there, for the user.
 class TNumberReader {
 public:
-    explicit TNumberReader(const QByteArray& contents) : Lines(contents.split('\n'))
+    explicit TNumberReader(const QByteArray& contents)
     {
-        // A final line end leaves one empty piece behind it.
-        if (!Lines.isEmpty() && Lines.last().trimmed().isEmpty())
-            Lines.removeLast();
+        int number = 0;
+        for (const QByteArray& line : contents.split('\n')) {
+            ++number;
+            if (const QByteArray text = line.trimmed(); !text.isEmpty())
+                Lines.push_back({number, text});
+        }
     }
 
     int Remaining() const { return static_cast<int>(Lines.size()) - Next; }
 
-    int Read(int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max())
+    /// `what` names the value with the values that it may take.
+    int Read(const QString& what, int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max())
     {
         if (Next >= Lines.size())
-            throw EConvertError("The path file ends too early.");
-        const QByteArray line = Lines[Next].trimmed();
+            throw EConvertError("the file ends before the path does.");
         bool ok = false;
-        const int value = line.toInt(&ok);
-        if (!ok)
-            throw EConvertError(QString("'%1' is not a valid integer value.").arg(QString::fromLatin1(line)));
-        if (value < low || value > high)
-            throw EConvertError(QString("%1 is out of range in the path file.").arg(value));
-        ++Next;
+        const int value = Lines[Next++].Text.toInt(&ok);
+        if (!ok || value < low || value > high)
+            RefuseLast(what);
         return value;
     }
 
+    [[noreturn]] void RefuseLast(const QString& what) const
+    {
+        const TLine& line = Lines[Next - 1];
+        throw EConvertError(QString("line %1 holds \"%2\" where %3 belongs.")
+                                .arg(line.Number)
+                                .arg(QString::fromLatin1(line.Text), what));
+    }
+
+    /// The line of the value read last.
+    int LastLine() const { return Lines[Next - 1].Number; }
+
+    [[noreturn]] void RefuseRest() const
+    {
+        const TLine& line = Lines[Next];
+        throw EConvertError(QString("line %1 holds \"%2\" after the path's last point.")
+                                .arg(line.Number)
+                                .arg(QString::fromLatin1(line.Text)));
+    }
+
 private:
-    QList<QByteArray> Lines;
+    struct TLine {
+        int Number;
+        QByteArray Text;
+    };
+    QList<TLine> Lines;
     int Next = 0;
 };
 
@@ -70,24 +94,40 @@ TPathFile ReadPathFile(const QByteArray& contents)
 {
     constexpr int CoordinateLow = std::numeric_limits<int16_t>::min();
     constexpr int CoordinateHigh = std::numeric_limits<int16_t>::max();
+    const QString pathType = "the kind of path (0, 1 or 2)";
+    const QString coordinate = QString("a coordinate from %1 to %2").arg(CoordinateLow).arg(CoordinateHigh);
 
     TNumberReader reader(contents);
     TPathFile path;
-    const int first = reader.Read();
+    // The first value is the path type, or from the magic number on the mark of the layout with the repeat count.
+    const QString typeOrMagic = QString("%1 or a number from %2 on").arg(pathType).arg(TPathFile::LongLayoutMagic);
+    const int first = reader.Read(typeOrMagic);
     if (first >= TPathFile::LongLayoutMagic) {
-        path.PathType = reader.Read();
-        path.RepeatCount = reader.Read(TItemBase::Endless);
-    } else {
+        path.PathType = reader.Read(pathType, adtPath, adtReturn);
+        path.RepeatCount = reader.Read("a repeat count of -1 (endless) or more", TItemBase::Endless);
+    } else if (first >= adtPath && first <= adtReturn) {
         path.PathType = first;
+    } else {
+        reader.RefuseLast(typeOrMagic);
     }
+    const int count = reader.Read("the number of points");
     // A path is anchors with a handle between each two, so its points come in an odd number.
-    const int count = reader.Read(1, reader.Remaining() / 2);
-    if (count % 2 == 0)
-        throw EConvertError("The path file holds no whole path.");
+    if (count < 1 || count % 2 == 0)
+        throw EConvertError(
+            QString("line %1 gives %2 points, but a path has an odd number of them (1, 3, 5 and so on).")
+                .arg(reader.LastLine())
+                .arg(count));
+    if (count > reader.Remaining() / 2)
+        throw EConvertError(QString("line %1 gives %2 points, but the file holds only %3.")
+                                .arg(reader.LastLine())
+                                .arg(count)
+                                .arg(reader.Remaining() / 2));
     path.Points.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const int x = reader.Read(CoordinateLow, CoordinateHigh);
-        path.Points.emplace_back(x, reader.Read(CoordinateLow, CoordinateHigh));
+        const int x = reader.Read(coordinate, CoordinateLow, CoordinateHigh);
+        path.Points.emplace_back(x, reader.Read(coordinate, CoordinateLow, CoordinateHigh));
     }
+    if (reader.Remaining() > 0)
+        reader.RefuseRest();
     return path;
 }

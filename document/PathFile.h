@@ -19,5 +19,6 @@ struct TPathFile {
 
 /// The item's path in the layout that `magic` chooses, lines ending in CR LF.
 QByteArray WritePathFile(const TItemBase& item, int magic);
-/// Reads either layout. Throws EConvertError for a file that holds anything but a whole path.
+/// Reads either layout; empty lines are passed over. Throws EConvertError for a file that holds anything but one whole
+/// path, with the line and what belongs there in words for the user.
 TPathFile ReadPathFile(const QByteArray& contents);

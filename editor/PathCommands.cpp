@@ -1,5 +1,6 @@
 #include "editor/OpenCard.h"
 
+#include "foundation/Errors.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 
@@ -111,8 +112,16 @@ void TOpenCard::SaveSelectedItemPath()
 
 void TOpenCard::LoadItemPath()
 {
-    if (!CanEditItem() || !SelItem->LoadPath())
+    if (!CanEditItem())
         return;
+    try {
+        if (!SelItem->LoadPath())
+            return;
+    } catch (const EVorlanesError& failure) {
+        // A file that the user chose and that cannot be taken: the path stays, and the box says why.
+        ShowMessageForm("Error", QString::fromUtf8(failure.what()));
+        return;
+    }
     SelIndex = 0;
     UpdateStage();
     View.UpdatePropPanels();

@@ -282,6 +282,11 @@ bool TWaveTool::ReadWave(TAudio& audio, const QString& fileName)
             return readError();
         }
     }
+    // Without a format nothing says how to play the file, and it would only fail later, in the export.
+    if (!formatKnown) {
+        ShowWaveError("No Format Chunk in .WAV file");
+        return false;
+    }
     audio.CalcDuration();
     return true;
 }

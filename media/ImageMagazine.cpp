@@ -119,6 +119,9 @@ int TImageMagazine::SaveMagazineBitmap(TKitBitmap& bitmap, const QString& fileNa
                 return -1;
         }
         bitmap = ReduceBitmap(bitmap, colors < 2 ? 1 : colors < 16 ? 4 : 8, TransparentRgb());
+    } else {
+        // The export's GIF hides palette entry 0, the stage the transparent colour: they must be the same.
+        bitmap = WithTransparentEntryZero(bitmap, TransparentRgb());
     }
     const int result = SaveBmpFile(fileName, bitmap);
     if (result < 1)

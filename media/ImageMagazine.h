@@ -30,8 +30,9 @@ public:
     /// Loads the picture at its own depth (0) or as true colour (24); tells the user why when it cannot.
     int LoadImageFile(TKitBitmap& bitmap, const QString& fileName) const { return LoadImageFile(bitmap, fileName, 0); }
     int LoadImageFile(TKitBitmap& bitmap, const QString& fileName, int bits) const;
-    /// Writes the picture as a BMP of at most 8 bits, reducing a deeper one after the notice; -1 when the user
-    /// declined, else the kit's result, which the user has been told of when it is a failure.
+    /// Writes the picture as a BMP of at most 8 bits with the transparent colour as palette entry 0, reducing a deeper
+    /// one after the notice; -1 when the user declined, else the kit's result, which the user has been told of when it
+    /// is a failure.
     int SaveMagazineBitmap(TKitBitmap& bitmap, const QString& fileName);
 
     int ImportFiles(const QStringList& files) override;

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -41,6 +43,16 @@ qint64 RowBytes(qint64 width, int bits)
     return (width * bits + 31) / 32 * 4;
 }
 
+/// Whether Qt's BMP reader takes a picture of that size and depth. Within these bounds the sizes of rows and of all
+/// pixels stay far inside 64 bits.
+bool ReadableBmpSize(qint64 width, qint64 height, int bits)
+{
+    constexpr quint64 MostPixels = quint64{16384} * 16384;
+    constexpr std::array Depths{1, 4, 8, 16, 24, 32};
+    return width > 0 && height > 0 && static_cast<quint64>(width) * static_cast<quint64>(height) <= MostPixels &&
+           std::ranges::find(Depths, bits) != Depths.end();
+}
+
 /// The size and depth that a BMP file's headers give; nothing when the file is shorter than they say.
 std::optional<TImageFileInfo> BmpInfo(QFile& file)
 {
@@ -69,7 +81,7 @@ std::optional<TImageFileInfo> BmpInfo(QFile& file)
     } else {
         return std::nullopt;
     }
-    if (info.Width <= 0 || info.Height <= 0)
+    if (!ReadableBmpSize(info.Width, info.Height, info.Bits))
         return std::nullopt;
     // Qt's reader leaves whatever memory held in the rows that a short file lacks.
     const qint64 pixelBytes = compression == Uncompressed || compression == BitFields
@@ -150,6 +162,70 @@ void PutTrueColorRow(QByteArray& bytes, const QRgb* pixels, int width, qint64 ro
         row[3 * x + 1] = static_cast<uchar>(qGreen(pixels[x]));
         row[3 * x + 2] = static_cast<uchar>(qRed(pixels[x]));
     }
+}
+
+/// A new palette, and the entry of it that each old entry goes to.
+struct TPaletteMap {
+    QList<QRgb> Palette;
+    std::array<uchar, 256> Target{};
+};
+
+/// The palette as it is; the pixels of the key colour all go to entry 0.
+TPaletteMap KeyEntriesToZero(const QList<QRgb>& palette, QRgb key)
+{
+    TPaletteMap map{palette, {}};
+    for (int i = 0; i < 256; ++i)
+        map.Target[i] = palette.value(i) == key ? 0 : static_cast<uchar>(i);
+    return map;
+}
+
+QRgb NearestColor(const QList<QRgb>& colors, QRgb color)
+{
+    return *std::ranges::min_element(colors, {}, [color](QRgb other) {
+        const int red = qRed(other) - qRed(color);
+        const int green = qGreen(other) - qGreen(color);
+        const int blue = qBlue(other) - qBlue(color);
+        return red * red + green * green + blue * blue;
+    });
+}
+
+/// The key colour first, then the other colours that pixels use, in the order of their entries. Of 256 such colours
+/// the one that the fewest pixels use becomes the nearest of the others.
+TPaletteMap KeyFirst(const QImage& indexed, QRgb key)
+{
+    // Indexes past the palette read as black, as in the BMP file, whose palette is padded with it.
+    QList<QRgb> palette = indexed.colorTable();
+    palette.resize(256, qRgb(0, 0, 0));
+    std::array<qint64, 256> uses{};
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (const uchar index : std::span(indexed.constScanLine(y), indexed.width()))
+            ++uses[index];
+    }
+    QList<QRgb> colors;
+    QList<qint64> colorUses;
+    for (int i = 0; i < 256; ++i) {
+        if (uses[i] == 0 || palette[i] == key)
+            continue;
+        const qsizetype at = colors.indexOf(palette[i]);
+        if (at >= 0) {
+            colorUses[at] += uses[i];
+        } else {
+            colors.append(palette[i]);
+            colorUses.append(uses[i]);
+        }
+    }
+    std::optional<QRgb> rare;
+    if (colors.size() > 255)
+        rare = colors.takeAt(std::ranges::min_element(colorUses) - colorUses.begin());
+
+    TPaletteMap map{QList<QRgb>{key} + colors, {}};
+    for (int i = 0; i < 256; ++i) {
+        if (uses[i] == 0 || palette[i] == key)
+            continue;
+        const QRgb shown = palette[i] == rare ? NearestColor(colors, *rare) : palette[i];
+        map.Target[i] = static_cast<uchar>(map.Palette.indexOf(shown));
+    }
+    return map;
 }
 
 } // namespace
@@ -249,6 +325,26 @@ TKitBitmap ReduceBitmap(const TKitBitmap& bitmap, int bits, QRgb transparent)
     return {ReduceColors(bitmap.Picture, bits, transparent), IndexedDepth(bits)};
 }
 
+TKitBitmap WithTransparentEntryZero(const TKitBitmap& bitmap, QRgb transparent)
+{
+    const QRgb key = transparent | 0xFF000000;
+    QImage picture = bitmap.Picture.convertToFormat(QImage::Format_Indexed8);
+    const QList<QRgb> own = picture.colorTable();
+    const bool keep = !own.isEmpty() && own.front() == key;
+    if (keep && std::ranges::count(own, key) == 1)
+        return bitmap;
+    const TPaletteMap map = keep ? KeyEntriesToZero(own, key) : KeyFirst(picture, key);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (uchar& index : std::span(picture.scanLine(y), picture.width()))
+            index = map.Target[index];
+    }
+    picture.setColorTable(map.Palette);
+    int bits = IndexedDepth(bitmap.Bits);
+    while ((1 << bits) < map.Palette.size())
+        bits = IndexedDepth(bits + 1);
+    return {picture, bits};
+}
+
 TKitBitmap ReverseBitmap(const TKitBitmap& bitmap)
 {
     return {bitmap.Picture.mirrored(true, false), bitmap.Bits};
@@ -303,26 +399,36 @@ QImage DecodeSimpleBmp(QByteArrayView bytes)
     if (bytes.size() < qsizetype(head.size()) || bytes[0] != 'B' || bytes[1] != 'M')
         return {};
     std::memcpy(head.data(), bytes.data(), head.size());
-    const quint32 pixelsAt = U32(head, 10);
+    // Qt reads the offset as signed and never seeks back from the end of the headers and the palette.
+    const qint32 pixelsAt = static_cast<qint32>(U32(head, 10));
     const quint32 headerSize = U32(head, FileHeaderSize);
     const qint32 width = static_cast<qint32>(U32(head, 18));
     const qint32 storedHeight = static_cast<qint32>(U32(head, 22));
+    const int planes = U16(head, 26);
     const int bits = U16(head, 28);
     const quint32 colorsUsed = U32(head, 46);
-    if (headerSize < InfoHeaderSize || (bits != 8 && bits != 24) || U32(head, 30) != Uncompressed || width <= 0 ||
-        storedHeight == 0 || storedHeight == std::numeric_limits<qint32>::min())
+    // Qt reads other header sizes its own way, or not at all: such files are left to it.
+    if (headerSize != InfoHeaderSize || planes != 1 || (bits != 8 && bits != 24) || U32(head, 30) != Uncompressed ||
+        storedHeight == std::numeric_limits<qint32>::min() || !ReadableBmpSize(width, std::abs(storedHeight), bits))
         return {};
     const int height = std::abs(storedHeight); // Negative: stored top down.
+    const quint32 colorCount = bits == 24 ? 0 : colorsUsed == 0 ? 256 : colorsUsed;
+    if (colorCount > 256)
+        return {};
+    const qint64 paletteAt = FileHeaderSize + InfoHeaderSize;
+    const qint64 pixelsStart = std::max<qint64>(pixelsAt, paletteAt + 4 * qint64{colorCount});
     const qint64 rowBytes = RowBytes(width, bits);
-    if (static_cast<qint64>(pixelsAt) + rowBytes * height > bytes.size())
+    if (pixelsStart + rowBytes * height > bytes.size())
         return {};
     const auto* data = reinterpret_cast<const uchar*>(bytes.data());
-    const auto row = [&](int y) { return data + pixelsAt + rowBytes * (storedHeight > 0 ? height - 1 - y : y); };
+    const auto row = [&](int y) { return data + pixelsStart + rowBytes * (storedHeight > 0 ? height - 1 - y : y); };
+    // Qt's limit on the memory of one picture.
+    QImage picture;
+    if (!QImageIOHandler::allocateImage({width, height}, bits == 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8,
+                                        &picture))
+        return {};
 
     if (bits == 24) {
-        QImage picture(width, height, QImage::Format_RGB32);
-        if (picture.isNull())
-            return {};
         for (int y = 0; y < height; ++y) {
             const uchar* from = row(y);
             auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -332,18 +438,11 @@ QImage DecodeSimpleBmp(QByteArrayView bytes)
         return picture;
     }
 
-    const quint32 colorCount = colorsUsed == 0 ? 256 : colorsUsed;
-    const qint64 paletteAt = FileHeaderSize + static_cast<qint64>(headerSize);
-    if (colorCount > 256 || paletteAt + 4 * colorCount > bytes.size())
-        return {};
     QList<QRgb> palette(colorCount);
     for (quint32 i = 0; i < colorCount; ++i) {
         const uchar* quad = data + paletteAt + 4 * i;
         palette[i] = qRgb(quad[2], quad[1], quad[0]);
     }
-    QImage picture(width, height, QImage::Format_Indexed8);
-    if (picture.isNull())
-        return {};
     picture.setColorTable(palette);
     for (int y = 0; y < height; ++y) {
         const uchar* from = row(y);

@@ -44,6 +44,11 @@ QByteArray EncodeBmpAtDepth(const QImage& picture, int bits);
 
 /// The bitmap at 1, 4 or 8 bits with the transparent colour as palette entry 0 (see ReduceColors).
 TKitBitmap ReduceBitmap(const TKitBitmap& bitmap, int bits, QRgb transparent);
+/// A bitmap of at most 8 bits whose pixels of the transparent colour, and only those, use palette entry 0, which holds
+/// that colour. A palette that begins with it stays. Any other is remapped: the transparent colour first, then the
+/// other colours that pixels use, in their order, at the bitmap's depth or the next that holds them all. Of 256 such
+/// colours the one that the fewest pixels use becomes its nearest neighbour.
+TKitBitmap WithTransparentEntryZero(const TKitBitmap& bitmap, QRgb transparent);
 /// Mirrored left to right.
 TKitBitmap ReverseBitmap(const TKitBitmap& bitmap);
 /// True-colour pictures of one size side by side, from the left, in the order given.
@@ -57,9 +62,9 @@ std::optional<TKitBitmap> CopyFromClipboard();
 /// The picture as a BMP file, with its palette when it has one; empty for a null picture.
 QByteArray EncodeBmp(const QImage& picture);
 
-/// The picture of an uncompressed 8- or 24-bit BMP file read straight from its bytes, as Qt's reader would read it
-/// (Indexed8 with the file's palette, or RGB32); null for any other file, which is then left to Qt's reader. Saves
-/// loading the image plug-ins at the start.
+/// The picture of an uncompressed 8- or 24-bit BMP file with the usual 40-byte info header read straight from its
+/// bytes, as Qt's reader would read it (Indexed8 with the file's palette, or RGB32); null for any other file, which is
+/// then left to Qt's reader. Saves loading the image plug-ins at the start.
 QImage DecodeSimpleBmp(QByteArrayView bytes);
 
 /// The picture with a palette of at most 256 colours (ReduceColors at 8 bits).

@@ -92,6 +92,12 @@ TEST_F(PathFiles, ALoadedPathStartsWhereTheItemsPathStartsAndKeepsItsShape)
     ASSERT_TRUE(item->LoadPath());
     EXPECT_EQ(item->ControlPoints, (TPointList{{-10, 0}, {32758, 0}, {-11, 0}}));
     EXPECT_EQ(item->RepeatCount, 2);
+
+    // Empty lines, also blank ones and those at the end, are passed over.
+    Dialogs->Chosen = WriteFile("gaps.pth", "\r\n1\r\n\r\n3\r\n0\r\n  \r\n0\r\n5\r\n5\r\n\r\n0\r\n0\r\n\r\n\r\n");
+    ASSERT_TRUE(item->LoadPath());
+    EXPECT_EQ(item->ControlPoints, (TPointList{{-10, 0}, {-5, 5}, {-10, 0}}));
+    EXPECT_EQ(item->PathType, adtLoop);
 }
 
 TEST_F(PathFiles, ACancelledOrDamagedFileLeavesThePathAsItWas)
@@ -100,21 +106,46 @@ TEST_F(PathFiles, ACancelledOrDamagedFileLeavesThePathAsItWas)
     const TPointList before = item->ControlPoints;
     EXPECT_FALSE(item->LoadPath());
 
-    const std::vector<QByteArray> damaged = {
-        "",
-        "1\r\n3\r\n10\r\n20\r\n40\r\n80\r\n-5\r\n",           // a coordinate short
-        "1\r\n3\r\n10\r\n20\r\n40\r\nforty\r\n-5\r\n30\r\n",  // not a number
-        "1\r\n2\r\n10\r\n20\r\n40\r\n80\r\n",                 // half a segment
-        "1\r\n0\r\n",                                         // no points
-        "1\r\n2147483647\r\n10\r\n20\r\n",                    // a count that the file cannot hold
-        "1\r\n1\r\n40000\r\n20\r\n",                          // off any stage
-        "911111\r\n1\r\n-2\r\n1\r\n0\r\n0\r\n",               // no such repeat count
+    struct TCase {
+        QByteArray File;
+        QString Why;
     };
-    for (const QByteArray& file : damaged) {
-        Dialogs->Chosen = WriteFile("damaged.pth", file);
-        EXPECT_THROW(item->LoadPath(), EConvertError) << file.constData();
+    const QString kind = "the kind of path (0, 1 or 2)";
+    const QString coordinate = "a coordinate from -32768 to 32767";
+    const std::vector<TCase> damaged = {
+        {"", "the file ends before the path does."},
+        {"1\r\n3\r\n10\r\n20\r\n40\r\n80\r\n-5\r\n", "line 2 gives 3 points, but the file holds only 2."},
+        {"1\r\n3\r\n10\r\n20\r\n40\r\nforty\r\n-5\r\n30\r\n",
+         "line 6 holds \"forty\" where " + coordinate + " belongs."},
+        {"1\r\n2\r\n10\r\n20\r\n40\r\n80\r\n",
+         "line 2 gives 2 points, but a path has an odd number of them (1, 3, 5 and so on)."},
+        {"1\r\n0\r\n", "line 2 gives 0 points, but a path has an odd number of them (1, 3, 5 and so on)."},
+        {"1\r\n2147483647\r\n10\r\n20\r\n", "line 2 gives 2147483647 points, but the file holds only 1."},
+        {"1\r\n1\r\n40000\r\n20\r\n", "line 3 holds \"40000\" where " + coordinate + " belongs."},
+        {"911111\r\n1\r\n-2\r\n1\r\n0\r\n0\r\n",
+         "line 3 holds \"-2\" where a repeat count of -1 (endless) or more belongs."},
+        // No such kind of path, in either layout; a mark below the long layout's is no kind of path either.
+        {"3\r\n1\r\n0\r\n0\r\n", "line 1 holds \"3\" where " + kind + " or a number from 911111 on belongs."},
+        {"911111\r\n7\r\n0\r\n1\r\n0\r\n0\r\n", "line 2 holds \"7\" where " + kind + " belongs."},
+        {"911110\r\n1\r\n0\r\n3\r\n0\r\n0\r\n5\r\n5\r\n9\r\n9\r\n",
+         "line 1 holds \"911110\" where " + kind + " or a number from 911111 on belongs."},
+        {"-911111\r\n1\r\n0\r\n1\r\n0\r\n0\r\n",
+         "line 1 holds \"-911111\" where " + kind + " or a number from 911111 on belongs."},
+        // Values after the last point, also behind empty lines.
+        {"1\r\n1\r\n10\r\n20\r\n\r\n30\r\n", "line 6 holds \"30\" after the path's last point."},
+    };
+    for (const TCase& test : damaged) {
+        const QString file = WriteFile("damaged.pth", test.File);
+        Dialogs->Chosen = file;
+        try {
+            item->LoadPath();
+            ADD_FAILURE() << "taken: " << test.File.constData();
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(QString::fromUtf8(failure.what()), "The path file " + file + " cannot be loaded: " + test.Why);
+        }
         EXPECT_EQ(item->ControlPoints, before);
         EXPECT_EQ(item->PathType, adtLoop);
+        EXPECT_EQ(item->RepeatCount, 3);
     }
     Dialogs->Chosen = Root + "absent.pth";
     EXPECT_THROW(item->LoadPath(), EInOutError);

@@ -72,6 +72,11 @@ struct TScriptedDialogs final : TCardDialogs {
     bool AddUserActions(TItemBase&) override { return Answer("new user event"); }
     bool EditUserEvents(TItemBase&) override { return Answer("user events"); }
     bool EditSceneEvents() override { return Answer("scene events"); }
+    bool ChoosePathFile(bool forSaving, QString& file) override
+    {
+        file = PathFile;
+        return Answer(forSaving ? "save path" : "load path");
+    }
 
     bool Answer(const QString& dialog)
     {
@@ -82,6 +87,7 @@ struct TScriptedDialogs final : TCardDialogs {
     bool Accept = true;
     bool MediaEditor = true;
     QString Sound = "beep.wav";
+    QString PathFile;
     bool SoundLooped = false;
     std::vector<TChosenMedium> Media;
     /// The lines that the text dialog was last given.

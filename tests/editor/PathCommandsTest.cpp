@@ -69,6 +69,30 @@ TEST_F(PathCommands, RemovingThePathLeavesTheItemWhereItStandsNow)
     EXPECT_THAT(TakeUndo(), ElementsAre(RemovePath));
 }
 
+TEST_F(PathCommands, LoadingADamagedPathFileSaysWhyInTheProgramsBoxAndChangesNothing)
+{
+    TItemBase* item = PathItem();
+    Dialogs->PathFile = WriteFile("damaged.pth", "0\r\n3\r\n0\r\n0\r\n9\r\n9\r\n");
+    Card.LoadItemPath();
+    EXPECT_THAT(Messages.Shown, ElementsAre("Error: The path file " + Dialogs->PathFile +
+                                            " cannot be loaded: line 2 gives 3 points, but the file holds only 2."));
+    Messages.Shown.clear();
+    Dialogs->PathFile = Root + "absent.pth";
+    Card.LoadItemPath();
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown[0].startsWith("Error: Cannot open " + Dialogs->PathFile))
+        << Messages.Shown[0].toStdString();
+    EXPECT_EQ(item->ControlPoints, StraightPath);
+    EXPECT_THAT(TakeUndo(), IsEmpty());
+
+    Messages.Shown.clear();
+    Dialogs->PathFile = WriteFile("whole.pth", "0\r\n3\r\n0\r\n0\r\n9\r\n9\r\n20\r\n0\r\n");
+    Card.LoadItemPath();
+    EXPECT_THAT(Messages.Shown, IsEmpty());
+    EXPECT_EQ(item->ControlPoints, (TPointList{{0, 0}, {9, 9}, {20, 0}}));
+    EXPECT_THAT(TakeUndo(), ElementsAre(PathLoad));
+}
+
 TEST_F(PathCommands, PointsAreRemovedAndAddedByTheirKind)
 {
     TItemBase* item = PathItem({{0, 0}, {30, 40}, {60, 0}, {90, -40}, {120, 0}});

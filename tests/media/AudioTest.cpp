@@ -165,6 +165,8 @@ TEST_F(Audio, DamagedWavesAreRefusedWithTheirMessageAndGiveNoAuFile)
         {"truncated header", Riff(fmt).left(30), "Read error in file "},
         {"huge chunk", Riff(Chunk("LIST", "abcd", 0xFFFFFFF0) + fmt), "Read error in file "},
         {"only a format", Riff(fmt).left(4) + Little(0x7FFFFFFF, 4) + Riff(fmt).mid(8), "Read error in file "},
+        {"no format", "RIFF" + Little(12, 4) + "WAVE" + Chunk("LIST", "INFO"), "No Format Chunk in .WAV file"},
+        {"a RIFF size of 0", "RIFF" + Little(0, 4) + "WAVE" + fmt + Data(16, {1, 2}), "No Format Chunk in .WAV file"},
     };
     for (const TCase& step : cases) {
         Messages.Shown.clear();

@@ -1,8 +1,10 @@
 #include "foundation/Files.h"
 #include "foundation/LibraryItems.h"
+#include "foundation/MaskedBitmap.h"
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
 #include "media/Magazines.h"
+#include "platform/Gif.h"
 #include "tests/support/Cards.h"
 
 #include <QBuffer>
@@ -132,10 +134,9 @@ TEST_F(Import, PicturesAreStoredAtTheDepthTheirColoursNeedWithTheTransparentColo
         EXPECT_EQ(stored.Bits, test.Bits);
         EXPECT_EQ(Media.Images.FindImage(test.Name)->Bits, test.Bits);
         EXPECT_EQ(Notice.Asked.size(), test.Notice ? 1 : 0);
-        if (QString(test.Name) == "four") {
-            EXPECT_EQ(stored.Picture.colorTable().first(fourBits.colorCount()), fourBits.colorTable());
-        } else {
-            EXPECT_EQ(stored.Picture.color(0), Lime);
+        EXPECT_EQ(stored.Picture.color(0), Lime);
+        if (QString(test.Name) == "four") { // Its own colours follow in their order, in place of its first entry.
+            EXPECT_EQ(stored.Picture.colorTable().mid(1, 9), fourBits.colorTable().mid(1, 9));
         }
         const bool transparentRow = QString(test.Name) == "holes";
         for (int y = 0; y < 30; ++y) {
@@ -150,6 +151,61 @@ TEST_F(Import, PicturesAreStoredAtTheDepthTheirColoursNeedWithTheTransparentColo
     }
     EXPECT_EQ(Media.Images.FindImage("many")->Format, "JPEG");
     EXPECT_EQ(Media.Images.FindImage("one")->Format, "Windows BMP Files");
+}
+
+TEST_F(Import, PalettePicturesGetTheTransparentColourFirstSoThatTheGifShowsWhatTheStageShows)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    // As an image editor saves a black and red logo at 8 bits: its whole palette, black first, lime among the rest.
+    QList<QRgb> editorPalette{black, red};
+    for (int i = 2; i < 256; ++i)
+        editorPalette.append(i == 250 ? Lime : qRgb(i, i, 255 - i));
+    struct TCase {
+        const char* Name;
+        QList<QRgb> Palette;
+        std::vector<uchar> Indexes;
+        int Bits;
+        int StoredBits;
+        QList<QRgb> StoredPalette; ///< Its first entries.
+    };
+    for (const TCase& test : {
+             TCase{"white first", {white, Lime, red}, {0, 1}, 8, 8, {Lime, white}},
+             TCase{"logo", editorPalette, {0, 0, 1, 0, 250, 1, 0, 0}, 8, 8, {Lime, black, red}},
+             TCase{"lime first", {Lime, blue, red}, {1, 0, 2, 1}, 4, 4, {Lime, blue, red}},
+             TCase{"lime twice", {Lime, red, Lime}, {2, 1, 0}, 8, 8, {Lime, red, Lime}},
+             TCase{"one bit", {white, black}, {0, 1, 1}, 1, 4, {Lime}},
+         }) {
+        SCOPED_TRACE(test.Name);
+        const int width = static_cast<int>(test.Indexes.size());
+        QImage source(width, 1, QImage::Format_Indexed8);
+        source.setColorTable(test.Palette);
+        for (int x = 0; x < width; ++x)
+            source.setPixel(x, 0, test.Indexes[x]);
+        ASSERT_GE(Media.Images.ImportFile(Source(QString(test.Name) + ".bmp", EncodeBmpAtDepth(source, test.Bits))), 0);
+
+        const TStored stored = Stored(Media.Images, test.Name);
+        EXPECT_EQ(stored.Bits, test.StoredBits);
+        EXPECT_EQ(stored.Picture.colorTable().first(test.StoredPalette.size()), test.StoredPalette);
+        const QString file = Media.Images.MagazineFolder + test.Name + ".bmp";
+        TMaskedBitmap stage;
+        stage.LoadImage(file);
+        ASSERT_TRUE(ConvertBmpToGifFile(file, Root + "out.gif", 0x00FF00 >> 16, 0x00FF00 >> 8, 0x00FF00, 0));
+        const QImage gif = QImage(Root + "out.gif", "GIF").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(gif.size(), source.size());
+        for (int x = 0; x < width; ++x) {
+            // What the source shows, only its lime left out, on the stage and on the page alike.
+            const QRgb shown = source.pixel(x, 0);
+            EXPECT_EQ(stage.IsOpaqueAt(0, x, 0), shown != Lime) << x;
+            EXPECT_EQ(qAlpha(gif.pixel(x, 0)), shown == Lime ? 0 : 255) << x;
+            if (shown != Lime) {
+                EXPECT_EQ(gif.pixel(x, 0), shown) << x;
+                EXPECT_EQ(stage.PixelAt(0, x, 0), FromQColor(QColor(shown))) << x;
+            }
+        }
+    }
 }
 
 TEST_F(Import, DecliningTheNoticeStoresNothingAndTheUserCanSilenceIt)

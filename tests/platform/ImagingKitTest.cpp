@@ -69,6 +69,21 @@ QString WriteTemporary(const QTemporaryDir& folder, const QString& name, const Q
 
 constexpr QRgb Lime = 0xFF00FF00;
 
+/// The BMP file with one field of its headers changed.
+template <class TField>
+QByteArray WithField(QByteArray bytes, int at, TField value)
+{
+    qToLittleEndian<TField>(value, bytes.data() + at);
+    return bytes;
+}
+
+/// The headers of a 24-bit BMP file of that size and depth, for readers that must not believe them.
+QByteArray HugeBmp(int bits)
+{
+    const QByteArray small = EncodeBmpAtDepth(ColorfulPicture(4, 4, 4), 24);
+    return WithField<quint16>(WithField<qint32>(WithField<qint32>(small, 18, 2147483647), 22, 2147483647), 28, bits);
+}
+
 } // namespace
 
 TEST(ImagingKit, WritesBmpFilesOfExactlyTheDepthAskedFor)
@@ -112,7 +127,10 @@ TEST(ImagingKit, RefusesPictureFilesShorterThanTheirHeaders)
     ASSERT_TRUE(ImageFileInfo(complete));
     EXPECT_EQ(ImageFileInfo(complete)->Format, ifBmp);
     EXPECT_EQ(LoadImageFile(complete, bitmap, 0), krSuccess);
-    for (const QString& damaged : {truncated, headerOnly, folder.filePath("missing.bmp")}) {
+    // Sizes and depths beyond what Qt's reader takes, whose pixels would not even fit in 64 bits.
+    const QString huge = WriteTemporary(folder, "huge.bmp", HugeBmp(24));
+    const QString deep = WriteTemporary(folder, "deep.bmp", HugeBmp(65535));
+    for (const QString& damaged : {truncated, headerOnly, folder.filePath("missing.bmp"), huge, deep}) {
         EXPECT_FALSE(ImageFileInfo(damaged)) << damaged.toStdString();
         EXPECT_EQ(LoadImageFile(damaged, bitmap, 0), krFailure) << damaged.toStdString();
     }
@@ -146,6 +164,29 @@ TEST(ImagingKit, LoadsPalettePicturesAtTheirOwnDepthAndTheRestAsTrueColorWithHol
     EXPECT_EQ(bitmap.Picture.pixel(1, 0), 0u);
     EXPECT_EQ(bitmap.Picture.pixel(2, 0), qRgb(200, 10, 10));
     EXPECT_EQ(bitmap.Picture.pixel(3, 0), qRgb(200, 10, 10));
+}
+
+TEST(ImagingKit, APaletteOfAllDistinctColoursMakesRoomForTheTransparentColour)
+{
+    QImage full(16, 16, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 256; ++i)
+        palette.append(qRgb(i, 255 - i, 100));
+    full.setColorTable(palette);
+    for (int i = 0; i < 256; ++i)
+        full.setPixel(i % 16, i / 16, i);
+
+    const TKitBitmap stored = WithTransparentEntryZero({full, 8}, Lime);
+
+    EXPECT_EQ(stored.Bits, 8);
+    EXPECT_EQ(stored.Picture.color(0), Lime);
+    EXPECT_EQ(stored.Picture.colorCount(), 256);
+    // One colour gives way, to the nearest; the first pixel is the one that is used least, being the first.
+    for (int i = 0; i < 256; ++i) {
+        const int index = stored.Picture.pixelIndex(i % 16, i / 16);
+        EXPECT_NE(index, 0) << i;
+        EXPECT_EQ(stored.Picture.color(index), palette[i == 0 ? 1 : i]) << i;
+    }
 }
 
 TEST(ImagingKit, KeepsFewColorsExactly)
@@ -256,40 +297,67 @@ QByteArray WithColorsUsed(QByteArray bytes, quint32 colors)
     return bytes;
 }
 
+/// The BMP file with an info header of that size, the fields beyond the usual 40 bytes empty.
+QByteArray WithInfoHeaderSize(const QByteArray& bytes, quint32 size)
+{
+    const QByteArray longer = bytes.left(54) + QByteArray(size - 40, '\0') + bytes.mid(54);
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes.constData() + 10);
+    return WithField<quint32>(WithField<quint32>(longer, 10, pixelsAt + size - 40), 14, size);
+}
+
 } // namespace
 
 TEST(ImagingKit, ReadsPlainBmpFilesStraightAsQtsReaderDoesAndLeavesTheRestToIt)
 {
     const QImage reduced = ReduceColors(ColorfulPicture(150, 5, 3), 8, Lime);
     const QByteArray eightBits = EncodeBmpAtDepth(reduced, 8);
+    const QByteArray trueColor = EncodeBmpAtDepth(ColorfulPicture(40, 5, 3), 24);
+    // Read straight and as Qt reads it; left to Qt, which reads it; refused by both.
+    enum TReading { Straight, LeftToQt, Refused };
     struct TCase {
         const char* Name;
         QByteArray Bytes;
-        bool ReadStraight;
+        TReading Reading;
     };
     std::vector<TCase> cases;
     for (const int width : {1, 2, 3, 5}) {
         const QByteArray trueColor = EncodeBmpAtDepth(ColorfulPicture(40, width, 3), 24);
         const QByteArray palette = EncodeBmpAtDepth(ReduceColors(ColorfulPicture(40, width, 3), 8, Lime), 8);
-        cases.push_back({"24 bits", trueColor, true});
-        cases.push_back({"24 bits, top down", StoredTopDown(trueColor), true});
-        cases.push_back({"8 bits", palette, true});
-        cases.push_back({"8 bits, top down", StoredTopDown(palette), true});
+        cases.push_back({"24 bits", trueColor, Straight});
+        cases.push_back({"24 bits, top down", StoredTopDown(trueColor), Straight});
+        cases.push_back({"8 bits", palette, Straight});
+        cases.push_back({"8 bits, top down", StoredTopDown(palette), Straight});
     }
-    cases.push_back({"8 bits, a palette of the colours used", WithColorsUsed(eightBits, reduced.colorCount()), true});
-    cases.push_back({"8 bits, indexes past the palette", WithColorsUsed(eightBits, 2), false});
-    cases.push_back({"4 bits", EncodeBmpAtDepth(ReduceColors(ColorfulPicture(9, 5, 3), 4, Lime), 4), false});
-    cases.push_back({"cut short", eightBits.left(eightBits.size() - 1), false});
-    cases.push_back({"no BMP", QByteArray("GIF89a").leftJustified(80, '\0'), false});
+    cases.push_back(
+        {"8 bits, a palette of the colours used", WithColorsUsed(eightBits, reduced.colorCount()), Straight});
+    cases.push_back({"8 bits, indexes past the palette", WithColorsUsed(eightBits, 2), LeftToQt});
+    cases.push_back({"4 bits", EncodeBmpAtDepth(ReduceColors(ColorfulPicture(9, 5, 3), 4, Lime), 4), LeftToQt});
+    cases.push_back({"cut short", eightBits.left(eightBits.size() - 1), LeftToQt});
+    cases.push_back({"no BMP", QByteArray("GIF89a").leftJustified(80, '\0'), Refused});
+    // Qt reads the pixels from the end of the headers and the palette on, wherever the offset points before it.
+    cases.push_back(
+        {"24 bits, pixels said to start inside the headers", WithField<quint32>(trueColor, 10, 50), Straight});
+    cases.push_back({"24 bits, a pixel offset below 0", WithField<quint32>(trueColor, 10, 0xFFFFFFF0), Straight});
+    cases.push_back(
+        {"8 bits, pixels said to start inside the palette", WithField<quint32>(eightBits, 10, 300), Straight});
+    cases.push_back({"an info header of 0x28000000 bytes", WithField<quint32>(eightBits, 14, 0x28000000), Refused});
+    cases.push_back(
+        {"24 bits, an info header of 0x28000000 bytes", WithField<quint32>(trueColor, 14, 0x28000000), Refused});
+    cases.push_back({"two planes", WithField<quint16>(trueColor, 26, 2), Refused});
+    cases.push_back({"8 bits, a version 4 info header", WithInfoHeaderSize(eightBits, 108), LeftToQt});
+    cases.push_back({"2147483647 by 2147483647 pixels", HugeBmp(24), Refused});
+    cases.push_back({"65535 bits per pixel", HugeBmp(65535), Refused});
+    cases.push_back(
+        {"16385 by 16384 pixels", WithField<qint32>(WithField<qint32>(eightBits, 18, 16385), 22, 16384), Refused});
 
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);
         const QImage straight = DecodeSimpleBmp(test.Bytes);
-        ASSERT_EQ(!straight.isNull(), test.ReadStraight);
-        if (!test.ReadStraight)
-            continue;
         const QImage byQt = QImage::fromData(test.Bytes, "BMP");
-        ASSERT_FALSE(byQt.isNull());
+        ASSERT_EQ(!straight.isNull(), test.Reading == Straight);
+        ASSERT_EQ(!byQt.isNull(), test.Reading != Refused);
+        if (test.Reading != Straight)
+            continue;
         EXPECT_EQ(straight.format(), byQt.format());
         EXPECT_EQ(straight.colorTable(), byQt.colorTable());
         EXPECT_EQ(straight, byQt);
