@@ -84,9 +84,13 @@ bool ConvertBmpToGifFile(const QString& bmpFile, const QString& gifFile, quint32
     QImage picture;
     if (!picture.load(bmpFile, "BMP"))
         return false;
-    const QByteArray gif = picture.colorCount() > 0
-                               ? EncodeIndexedGif(picture)
-                               : EncodeGif(picture, qRgb(redWord & 0xFF, greenWord & 0xFF, blueWord & 0xFF));
+    const QRgb transparent = qRgb(redWord & 0xFF, greenWord & 0xFF, blueWord & 0xFF);
+    // The GIF hides entry 0: a palette that holds the transparent colour elsewhere (or not at all) is put in that
+    // order first, so that the page hides just the pixels that the stage masks.
+    const QByteArray gif =
+        picture.colorCount() > 0
+            ? EncodeIndexedGif(WithTransparentEntryZero({picture, picture.depth()}, transparent).Picture)
+            : EncodeGif(picture, transparent);
     if (gif.isEmpty())
         return false;
     QSaveFile file(gifFile);

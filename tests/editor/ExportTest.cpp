@@ -166,12 +166,13 @@ TEST_F(Export, ConvertsTheSoundsOfTheCardIntoAuFiles)
 TEST_F(Export, MakesEveryPictureAGifWithItsTransparentColourTransparent)
 {
     BuildTwoScenes();
-    // Pictures with a palette keep it, and its first entry is the transparent colour.
+    // The GIF hides what the stage masks: every pixel of the transparent colour, at whichever palette index, also in
+    // a picture stored before palettes were put in order, whose first entry is an opaque colour.
     QImage palette(6, 4, QImage::Format_Indexed8);
-    palette.setColorTable({qRgb(0, 255, 0), qRgb(200, 10, 10), qRgb(0, 255, 0)});
-    palette.fill(1);
-    palette.setPixel(0, 0, 0);
-    palette.setPixel(1, 0, 2); // The transparent colour at another index is a colour like any other.
+    palette.setColorTable({qRgb(200, 10, 10), qRgb(0, 255, 0), qRgb(0, 255, 0)});
+    palette.fill(0);
+    palette.setPixel(0, 0, 1);
+    palette.setPixel(1, 0, 2);
     WriteFileBytes(WorkDir + "Image/box.bmp", EncodeBmp(palette));
 
     ASSERT_TRUE(Exporter.ExportProject(Sandbox.filePath("web/banner.html")));
@@ -179,7 +180,7 @@ TEST_F(Export, MakesEveryPictureAGifWithItsTransparentColourTransparent)
     const QString folder = Sandbox.filePath("web/banner/");
     const QImage box = QImage(folder + "Item1.gif").convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(qAlpha(box.pixel(0, 0)), 0);
-    EXPECT_EQ(box.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(qAlpha(box.pixel(1, 0)), 0);
     EXPECT_EQ(box.pixel(5, 3), qRgb(200, 10, 10));
     const QImage ring = QImage(folder + "Item-1.gif").convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(qAlpha(ring.pixel(10, 10)), 0);

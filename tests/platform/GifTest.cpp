@@ -36,19 +36,26 @@ TEST(Gif, ConvertsBmpFilesWithTheTransparentColourOfTheirPaletteOrOfTheColourWor
     const QRgb key = qRgb(0, 255, 0);
     const QString bmp = folder.filePath("in.bmp");
     const QString gif = folder.filePath("out.gif");
-    // A picture of each depth that a card stores, with the key colour first, and one without a palette.
-    for (const int colors : {2, 16, 256, 0}) {
-        SCOPED_TRACE(colors);
+    // A picture of each depth that a card stores, with the key colour first, one whose palette has it elsewhere (as
+    // cards stored before their pictures were remapped have it) and one without a palette.
+    const struct {
+        int Colors;
+        int KeyAt;
+    } cases[] = {{2, 0}, {16, 0}, {256, 0}, {2, 1}, {256, 7}, {0, 0}};
+    for (const auto& [colors, keyAt] : cases) {
+        SCOPED_TRACE(testing::Message() << colors << " colours, key at " << keyAt);
         QImage picture(9, 5,
                        colors == 2 ? QImage::Format_Mono
                        : colors    ? QImage::Format_Indexed8
                                    : QImage::Format_RGB32);
         if (colors) {
-            QList<QRgb> table(colors, qRgb(40, 50, 60));
-            table[0] = key;
+            const int other = keyAt == 0 ? 1 : 0;
+            QList<QRgb> table(colors, qRgb(1, 2, 3));
+            table[keyAt] = key;
+            table[other] = qRgb(40, 50, 60);
             picture.setColorTable(table);
-            picture.fill(1);
-            picture.setPixel(2, 3, 0);
+            picture.fill(other);
+            picture.setPixel(2, 3, keyAt);
         } else {
             picture.fill(qRgb(40, 50, 60));
             picture.setPixel(2, 3, key);
