@@ -212,8 +212,11 @@ bool TOpenCard::SaveTo(const QString& path)
     }
     DeleteFolder(WorkDir + "Preview");
     // The package replaces the old project file only once it is complete.
-    if (!PackFolder(path, WorkDir)) {
-        ShowError("Error.DiskSpaceForSaving", ProductName);
+    if (const TPackResult packed = PackFolder(path, WorkDir); !packed) {
+        if (packed.OutOfRoom)
+            ShowError("Error.DiskSpaceForSaving", ProductName);
+        else
+            ShowMessageForm("Error", packed.Failure);
         return false;
     }
     Modified = false;

@@ -353,6 +353,17 @@ TEST_F(ProjectFiles, AFailedSaveKeepsTheOldProjectAndTheCardsName)
     EXPECT_TRUE(FilesIn(WorkDir).contains("Image/big.bmp"));
 }
 
+// Root may write everywhere, so the folder that cannot be written lies below a file.
+TEST_F(ProjectFiles, ASaveThatTheSystemRefusesForAnotherReasonThanRoomSaysWhy)
+{
+    Place(MakeImage("box"));
+    WriteFileBytes(Root + "a file", "not a folder");
+    Dialogs->SaveAnswer = Root + "a file/card.tvk";
+    EXPECT_FALSE(Card.SaveProjectAs());
+    EXPECT_TRUE(Card.ProjectFile.isEmpty());
+    EXPECT_THAT(Messages.Shown, ElementsAre("Error: Cannot write " + Root + "a file/card.tvk: Not a directory"));
+}
+
 TEST_F(ProjectFiles, ASaveWithoutItsWorkingFolderSaysSoAndWritesNothing)
 {
     const QString path = SaveAs("card.tvk");
