@@ -200,6 +200,9 @@ bool TOpenCard::SaveCopyTo(const QString& path)
 
 bool TOpenCard::SaveTo(const QString& path)
 {
+    // A project in a working folder would go with it, unseen.
+    if (!CheckOutsideWorkFolders(path))
+        return false;
     const TBusy busy(*ProjectDialogs);
     if (!CheckPathExists(WorkDir))
         return false;

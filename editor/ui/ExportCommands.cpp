@@ -6,6 +6,7 @@
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
+#include "foundation/WorkFolder.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -56,7 +57,7 @@ void ExportAsHtml(TOpenCard& card, QWidget* parent)
     QString base = ExportFileChooser()(parent, LangStrings.GetText("SaveExportDialog.Title"), Settings::HtmlDir);
     if (!base.isEmpty())
         base = AgreedFileName(base);
-    if (base.isEmpty())
+    if (base.isEmpty() || !CheckOutsideWorkFolders(base))
         return;
     Settings::HtmlDir = QFileInfo(base).path() + '/';
 
