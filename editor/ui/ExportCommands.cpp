@@ -7,9 +7,9 @@
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
+#include "foundation/ui/FileDialog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -19,7 +19,11 @@ namespace {
 
 QString AskForExportFile(QWidget* parent, const QString& title, const QString& folder)
 {
-    return QFileDialog::getSaveFileName(parent, title, folder, "HTML files (*.html)");
+    TFileDialog dialog(parent, title, folder);
+    dialog.setObjectName("SaveExportDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter("HTML files (*.html)");
+    return dialog.Run().value(0);
 }
 
 /// The name with the characters that web servers dislike replaced, once the user agrees; empty when not.
