@@ -179,7 +179,8 @@ bool TOpenCard::SaveProject()
 bool TOpenCard::SaveProjectAs()
 {
     const auto chosen = ProjectDialogs->ChooseProjectToSave(Settings::CardSaveDir, NameOf(ProjectFile));
-    if (!chosen)
+    // A working folder is not remembered either, or the next dialog would begin beside it.
+    if (!chosen || !CheckOutsideWorkFolders(*chosen))
         return false;
     Settings::CardSaveDir = FolderOf(*chosen);
     if (!SaveTo(*chosen))

@@ -365,6 +365,7 @@ TEST_F(ProjectFiles, NothingIsSavedIntoAWorkingFolderOfAnyRun)
         EXPECT_FALSE(Card.SaveProjectAs());
         EXPECT_FALSE(QFile::exists(path));
         EXPECT_EQ(Card.ProjectFile, saved);
+        EXPECT_EQ(Settings::CardSaveDir, Projects.chopped(1));
         EXPECT_THAT(Messages.Shown, ElementsAre("Error: " + path +
                                                 " lies in a working folder of Vorlanes, which is deleted when "
                                                 "Vorlanes ends\r\nPlease choose another folder"));
