@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <filesystem>
+
 namespace {
 
 /// The picture of the scenes' placeholder item, which the player never draws.
@@ -57,6 +59,14 @@ QString SoundFile(const QString& folder, const QString& soundName)
     const QString file = MatchPathCase(FileInFolder(folder, soundName));
     const QString withExtension = MatchPathCase(FileInFolder(folder, soundName + ".wav"));
     return !QFileInfo(file).isFile() && QFileInfo(withExtension).isFile() ? withExtension : file;
+}
+
+/// Makes the folder and those above it; gives what the system reported when it could not, else nothing.
+QString MakeFolder(const QString& folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(QFileInfo(QDir::cleanPath(folder)).filesystemAbsoluteFilePath(), failure);
+    return failure ? QString::fromStdString(failure.message()) : QString();
 }
 
 } // namespace
@@ -102,8 +112,10 @@ bool TExport::ExportProject(const QString& base)
 
     const auto clearNames = qScopeGuard(ClearExportNames);
     const TExportPaths paths = CalcFileForExport(base);
-    if (!QDir().mkpath(paths.Folder))
-        Failures.append(paths.Folder + ": the folder could not be made");
+    if (const QString failure = MakeFolder(paths.Folder); !failure.isEmpty()) {
+        ShowMessageForm("Error", "Cannot make the folder " + paths.Folder + ": " + failure);
+        return false;
+    }
     WriteHtmlFiles(paths.Base, templateLines);
     ExportPictures(paths.Folder);
     ExportSounds(paths.Folder);

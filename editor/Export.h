@@ -35,8 +35,9 @@ class TExport {
 public:
     explicit TExport(TCardHost& card) : Card(card) {}
 
-    /// False, after telling the user, when the target's drive is too full; nothing is written then. A template that
-    /// cannot be read throws EInOutError before anything is written. Files that could not be made are told once.
+    /// False, after telling the user, when the target's drive is too full or the export folder cannot be made; nothing
+    /// is written then. A template that cannot be read throws EInOutError before anything is written. Files that could
+    /// not be made are told once.
     bool ExportProject(const QString& base);
     /// The ".dsc" and ".html" files of the base, from the template's lines. Throws EInOutError.
     void WriteHtmlFiles(const QString& base, const QStringList& templateLines);

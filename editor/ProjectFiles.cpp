@@ -182,7 +182,8 @@ bool TOpenCard::SaveProject()
 bool TOpenCard::SaveProjectAs()
 {
     const auto chosen = ProjectDialogs->ChooseProjectToSave(Settings::CardSaveDir, NameOf(ProjectFile));
-    if (!chosen)
+    // A working folder is not remembered either, or the next dialog would begin beside it.
+    if (!chosen || !CheckOutsideWorkFolders(*chosen))
         return false;
     Settings::CardSaveDir = FolderOf(*chosen);
     if (!SaveTo(*chosen))
@@ -203,6 +204,9 @@ bool TOpenCard::SaveCopyTo(const QString& path)
 
 bool TOpenCard::SaveTo(const QString& path)
 {
+    // A project in a working folder would go with it, unseen.
+    if (!CheckOutsideWorkFolders(path))
+        return false;
     const TBusy busy(*ProjectDialogs);
     if (!CheckPathExists(WorkDir))
         return false;
@@ -215,8 +219,11 @@ bool TOpenCard::SaveTo(const QString& path)
     }
     DeleteFolder(WorkDir + "Preview");
     // The package replaces the old project file only once it is complete.
-    if (!PackFolder(path, WorkDir)) {
-        ShowError("Error.DiskSpaceForSaving", ProductName);
+    if (const TPackResult packed = PackFolder(path, WorkDir); !packed) {
+        if (packed.OutOfRoom)
+            ShowError("Error.DiskSpaceForSaving", ProductName);
+        else
+            ShowMessageForm("Error", packed.Failure);
         return false;
     }
     Modified = false;

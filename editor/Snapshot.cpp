@@ -43,6 +43,8 @@ void SaveReducedBitmap(const QImage& picture, const QString& file)
 
 void WriteSnapshot(TOpenCard& card, const QString& gifFile)
 {
+    if (!CheckOutsideWorkFolders(gifFile))
+        return;
     const QFileInfo target(gifFile);
     Settings::HtmlDir = WithTrailingSlash(target.absolutePath());
     card.Deselect();

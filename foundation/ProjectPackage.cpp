@@ -3,9 +3,9 @@
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
 #include "foundation/WorkFolder.h"
+#include "platform/ReplacingFile.h"
 
 #include <QDirIterator>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -20,21 +20,52 @@ bool WriteAll(QIODevice& device, QByteArrayView bytes)
     return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-bool PackFile(QIODevice& package, const QString& name, const QString& path)
+/// The package being written. A write that fails leaves its reason with the package, every other failure here.
+class TPackWriter {
+public:
+    explicit TPackWriter(TReplacingFile& package, const QString& packagePath)
+        : Package(package), PackageFolder(QFileInfo(packagePath).absoluteDir().canonicalPath()),
+          PackageName(QFileInfo(packagePath).fileName())
+    {
+    }
+
+    bool PackEntries(const QString& prefix, const QString& folder);
+
+    QString Failure;
+
+private:
+    bool PackFile(const QString& name, const QString& path);
+    /// A package in the folder that it packs would hold itself, and grow with every save.
+    bool IsPackage(const QFileInfo& entry) const
+    {
+        return entry.absoluteDir().canonicalPath() == PackageFolder &&
+               (entry.fileName() == PackageName || TReplacingFile::IsTemporaryName(entry.fileName(), PackageName));
+    }
+
+    TReplacingFile& Package;
+    const QString PackageFolder;
+    const QString PackageName;
+};
+
+bool TPackWriter::PackFile(const QString& name, const QString& path)
 {
     if (!CheckPathExists(path))
         return true;
     QByteArray bytes;
     try {
         bytes = ReadFileBytes(path);
-    } catch (const EInOutError&) {
-        return false; // A package without this file must not replace one that has it.
+    } catch (const EInOutError& failure) {
+        Failure = QString::fromUtf8(failure.what()); // A package without this file must not replace one that has it.
+        return false;
     }
     if (bytes.isEmpty())
         return true;
     const QByteArray header = ToStoredPath(name).toUtf8() + ';' + QByteArray::number(bytes.size()) + ';';
-    return header.size() <= HeaderSize && WriteAll(package, header.leftJustified(HeaderSize, ' ')) &&
-           WriteAll(package, bytes);
+    if (header.size() > HeaderSize) {
+        Failure = "Cannot pack " + path + ": the name is too long";
+        return false;
+    }
+    return WriteAll(Package, header.leftJustified(HeaderSize, ' ')) && WriteAll(Package, bytes);
 }
 
 bool IsPackedFolder(const QFileInfo& folder)
@@ -43,18 +74,19 @@ bool IsPackedFolder(const QFileInfo& folder)
     return !folder.fileName().startsWith('.') && folder.permissions().testFlag(QFile::WriteOwner);
 }
 
-bool PackEntries(QIODevice& package, const QString& prefix, const QString& folder)
+bool TPackWriter::PackEntries(const QString& prefix, const QString& folder)
 {
     // The iterator lists nothing of a folder it cannot open, which would pack an empty card.
-    if (const QFileInfo info(folder); !info.isDir() || !info.isReadable())
+    if (const QFileInfo info(folder); !info.isDir() || !info.isReadable()) {
+        Failure = "Cannot read the folder " + folder;
         return false;
+    }
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         const QString name = prefix + entry.fileName();
-        const bool complete = entry.isDir()
-                                  ? !IsPackedFolder(entry) || PackEntries(package, name + '/', entry.filePath())
-                                  : PackFile(package, name, entry.filePath());
+        const bool complete = entry.isDir() ? !IsPackedFolder(entry) || PackEntries(name + '/', entry.filePath())
+                                            : IsPackage(entry) || PackFile(name, entry.filePath());
         if (!complete)
             return false;
     }
@@ -111,12 +143,15 @@ void RestoreFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-bool PackFolder(const QString& packagePath, const QString& folder)
+TPackResult PackFolder(const QString& packagePath, const QString& folder)
 {
-    QSaveFile package(packagePath);
-    // commit() alone would not notice that the last buffered bytes did not fit.
-    return package.open(QIODevice::WriteOnly) && WriteAll(package, CurrentTag) && PackEntries(package, {}, folder) &&
-           package.flush() && package.commit();
+    TReplacingFile package(packagePath);
+    TPackWriter writer(package, packagePath);
+    if (package.Open() && WriteAll(package, CurrentTag) && writer.PackEntries({}, folder) && package.Commit())
+        return {.Written = true, .Failure = {}};
+    if (!writer.Failure.isEmpty())
+        return {.OutOfRoom = false, .Failure = writer.Failure};
+    return {.OutOfRoom = package.IsOutOfRoom(), .Failure = package.FailureText()};
 }
 
 bool UnpackFolder(const QString& packagePath, const QString& folder)

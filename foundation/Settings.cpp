@@ -6,6 +6,7 @@
 #include "foundation/WorkFolder.h"
 #include "platform/Registry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -242,6 +243,18 @@ QString UserDataDir()
 QString WritableDirFor(const QString& folder)
 {
     return QFileInfo(folder).isWritable() ? folder : UserDataDir();
+}
+
+bool IsDefaultFolder(const QString& folder)
+{
+    const QString wanted = QDir::cleanPath(folder);
+    bool found = false;
+    ForEachPreference([&]<class T>(const char* name, const T&, const auto& fallback) {
+        if constexpr (std::is_same_v<T, QString>)
+            found = found ||
+                    (QLatin1StringView(name).endsWith(QLatin1StringView("Dir")) && QDir::cleanPath(fallback) == wanted);
+    });
+    return found;
 }
 
 QString UserHivePath()

@@ -117,6 +117,8 @@ QString FindApplicationDir(const QString& programDir);
 QString UserDataDir();
 /// The folder itself when it is writable, else the user's data folder.
 QString WritableDirFor(const QString& folder);
+/// Whether the folder is where one of the last-used folders begins, before the user picks another.
+bool IsDefaultFolder(const QString& folder);
 QString UserHivePath();
 
 /// The path as a folder with a trailing separator; a relative one lies below `base`.

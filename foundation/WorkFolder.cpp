@@ -3,6 +3,7 @@
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
 #include "foundation/Messages.h"
+#include "foundation/Settings.h"
 #include "platform/FileLock.h"
 
 #include <QDir>
@@ -105,6 +106,38 @@ void DeleteFolder(const QString& path)
             QFile::remove(entry.filePath());
     }
     QDir().rmdir(folder.filePath());
+}
+
+bool IsWorkFolder(const QString& folder)
+{
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (!info.isDir())
+        return false;
+    const QString path = info.canonicalFilePath();
+    return (!WorkDir.isEmpty() && path == QFileInfo(WorkDir).canonicalFilePath()) ||
+           (IsWorkFolderName(info.fileName()) && QFileInfo::exists(path + '/' + LockFileName));
+}
+
+bool IsInWorkFolder(const QString& path)
+{
+    // What does not exist yet is in no working folder of its own; the folders above it may be one.
+    QFileInfo existing(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    while (!existing.exists() && !existing.isRoot())
+        existing.setFile(existing.absolutePath());
+    for (QDir folder(existing.isDir() ? existing.canonicalFilePath() : existing.canonicalPath());;) {
+        if (IsWorkFolder(folder.path()))
+            return true;
+        if (!folder.cdUp())
+            return false;
+    }
+}
+
+bool CheckOutsideWorkFolders(const QString& path)
+{
+    if (!IsInWorkFolder(path))
+        return true;
+    ShowError("Error.InWorkFolder", path, ProductName);
+    return false;
 }
 
 bool CheckPathExists(const QString& path)

@@ -39,6 +39,13 @@ void MoveFolderContent(const QString& from, const QString& to);
 /// Deletes as much of the folder as it can, without following links. A lock file in use stays, and so its folder.
 void DeleteFolder(const QString& path);
 
+/// Whether the folder is a working folder, of this run, of another running instance, or of one that ended.
+bool IsWorkFolder(const QString& folder);
+/// Whether the path lies in a working folder, where nothing stays once its run ends.
+bool IsInWorkFolder(const QString& path);
+/// Whether a file of the user's may be written at the path: it lies in no working folder. Tells the user when not.
+bool CheckOutsideWorkFolders(const QString& path);
+
 /// Whether the file or folder exists; tells the user when it does not.
 bool CheckPathExists(const QString& path);
 

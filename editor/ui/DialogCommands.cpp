@@ -9,9 +9,9 @@
 #include "editor/ui/TransColorUnit.h"
 #include "foundation/LangStrings.h"
 #include "foundation/Settings.h"
+#include "foundation/ui/FileDialog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -19,14 +19,14 @@ namespace {
 
 QString AskForSnapshotFile(QWidget* parent, const QString& folder)
 {
-    QFileDialog dialog(parent, LangStrings.GetText("SaveScreenShotDialog.Title"), folder);
+    TFileDialog dialog(parent, LangStrings.GetText("SaveScreenShotDialog.Title"), folder,
+                       LangStrings.GetText("SaveScreenShotDialog.Filename"));
+    dialog.setObjectName("SaveScreenShotDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(ToNameFilters(LangStrings.GetText("SaveScreenShotDialog.Filter")));
     dialog.setDefaultSuffix("gif");
-    dialog.selectFile(LangStrings.GetText("SaveScreenShotDialog.Filename"));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return dialog.Run().value(0);
 }
 
 /// The windows that are kept once they are made; they belong to the main window, which may go first.

@@ -11,9 +11,8 @@
 #include "foundation/LangStrings.h"
 #include "foundation/Settings.h"
 #include "foundation/ui/ColorDialog.h"
+#include "foundation/ui/FileDialog.h"
 #include "media/LibraryBrowser.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -122,13 +121,16 @@ bool TEditorDialogs::ChosenSoundLooped() const
 
 bool TEditorDialogs::ChoosePathFile(bool forSaving, QString& file)
 {
-    QFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir, "Path File (*.pth)");
+    TFileDialog dialog(Window, forSaving ? "Save Path As" : "Load a path", Settings::PathDir);
+    dialog.setObjectName(forSaving ? "SavePathDialog" : "LoadPathDialog");
+    dialog.setNameFilter("Path File (*.pth)");
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("pth");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList chosen = dialog.Run();
+    if (chosen.isEmpty())
         return false;
-    file = dialog.selectedFiles().first();
+    file = chosen.first();
     return true;
 }
 

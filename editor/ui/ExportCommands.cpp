@@ -6,9 +6,10 @@
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
+#include "foundation/WorkFolder.h"
+#include "foundation/ui/FileDialog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -18,7 +19,11 @@ namespace {
 
 QString AskForExportFile(QWidget* parent, const QString& title, const QString& folder)
 {
-    return QFileDialog::getSaveFileName(parent, title, folder, "HTML files (*.html)");
+    TFileDialog dialog(parent, title, folder);
+    dialog.setObjectName("SaveExportDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter("HTML files (*.html)");
+    return dialog.Run().value(0);
 }
 
 /// The name with the characters that web servers dislike replaced, once the user agrees; empty when not.
@@ -56,7 +61,7 @@ void ExportAsHtml(TOpenCard& card, QWidget* parent)
     QString base = ExportFileChooser()(parent, LangStrings.GetText("SaveExportDialog.Title"), Settings::HtmlDir);
     if (!base.isEmpty())
         base = AgreedFileName(base);
-    if (base.isEmpty())
+    if (base.isEmpty() || !CheckOutsideWorkFolders(base))
         return;
     Settings::HtmlDir = QFileInfo(base).path() + '/';
 

@@ -2,23 +2,20 @@
 
 #include "editor/ui/LoadingBarUnit.h"
 #include "foundation/LangStrings.h"
-#include "foundation/ui/Modal.h"
+#include "foundation/ui/FileDialog.h"
 #include "foundation/ui/MsgFormUnit.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 
 namespace {
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog, const QString& name)
+std::optional<QString> RunFileDialog(TFileDialog& dialog, const QString& name)
 {
     dialog.setObjectName(name);
-    dialog.setOption(QFileDialog::DontUseNativeDialog); // One that the tests can work, on every desktop.
     dialog.setWindowTitle(LangStrings.GetText(name + ".Title"));
     dialog.setNameFilters(ToNameFilters(LangStrings.GetText(name + ".Filter")));
-    if (RunModal(dialog, poActiveWindowCenter) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    const QStringList chosen = dialog.Run();
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen.first());
 }
 
 } // namespace
@@ -36,20 +33,17 @@ QStringList ToNameFilters(const QString& filter)
 
 std::optional<QString> TEditorProjectDialogs::ChooseProjectToOpen(const QString& folder, const QString& current)
 {
-    QFileDialog dialog(Window, {}, folder);
+    TFileDialog dialog(Window, {}, folder, current);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("crd");
-    if (!current.isEmpty())
-        dialog.selectFile(current);
     return RunFileDialog(dialog, "OpenDialog");
 }
 
 std::optional<QString> TEditorProjectDialogs::ChooseProjectToSave(const QString& folder, const QString& name)
 {
-    QFileDialog dialog(Window, {}, folder);
+    TFileDialog dialog(Window, {}, folder, name);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("tvk");
-    dialog.selectFile(name);
     return RunFileDialog(dialog, "SaveDialog");
 }
 

@@ -1,8 +1,6 @@
 #include "media/ui/FileChooser.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
+#include "foundation/ui/FileDialog.h"
 
 namespace {
 TFileChooser Dialog;
@@ -18,29 +16,15 @@ QStringList DialogFilters(const QString& filter)
     return filters;
 }
 
-QString DialogFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QDir::homePath();
-    QString path = QFileInfo(folder).absoluteFilePath();
-    while (!QFileInfo(path).isDir()) {
-        const QString up = QFileInfo(path).absolutePath();
-        if (up == path)
-            return QDir::homePath();
-        path = up;
-    }
-    return path;
-}
-
 QStringList TFileChooser::ChooseFiles(QWidget* parent, const QString& folder, const QString& filter, int filterIndex)
 {
-    QFileDialog dialog(parent, {}, DialogFolder(folder));
+    TFileDialog dialog(parent, {}, folder);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     const QStringList filters = DialogFilters(filter);
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
         dialog.selectNameFilter(filters[filterIndex - 1]);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    return dialog.Run();
 }
 
 TFileChooser& FileChooser()

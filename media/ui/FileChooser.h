@@ -18,7 +18,3 @@ void SetFileChooser(TFileChooser* chooser);
 
 /// Turns "Bitmap Files|*.bmp|JPEG Files|*.jpg" into the dialog's filters.
 QStringList DialogFilters(const QString& filter);
-
-/// Where a dialog meant for `folder` opens: the folder itself, or the nearest one above it that exists (the dialog
-/// would take the last part of a missing folder for a file name), or the home folder.
-QString DialogFolder(const QString& folder);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -303,6 +304,36 @@ TEST_F(DialogCommands, TheSnapshotStartsWhereTheLastOneWasWritten)
 
     EXPECT_EQ(asked, QStringList({Root + "html", Root + "Web/"}));
     EXPECT_EQ(QImage(Root + "Web/shot.gif").size(), QSize(Card().GetStageWidth(), Card().GetStageHeight()));
+}
+
+TEST_F(DialogCommands, TheFileDialogsOpenInTheirOwnFoldersWithTheirOwnNames)
+{
+    Card().SelectItem(Place(MakeImage("box", StraightPath)));
+    const struct {
+        const char* Entry;
+        QString Dialog;
+        QString Folder;
+        QString Name;
+    } cases[] = {
+        {"MenuFile_Open", "OpenDialog", Root + "My Vorlanes", ""},
+        {"MenuFile_SaveAs", "SaveDialog", Root + "My Vorlanes", ""},
+        {"MenuFile_Export", "SaveExportDialog", Root + "My HTML Files", ""},
+        {"MenuFile_ExportStage", "SaveScreenShotDialog", Root + "My HTML Files", "Screenshot"},
+        {"MenuPath_LoadPath", "LoadPathDialog", Root + "Paths", ""},
+        {"MenuPath_SavePath", "SavePathDialog", Root + "Paths", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        QStringList shown;
+        User.Script = [&](QDialog& dialog) {
+            const auto& files = dynamic_cast<QFileDialog&>(dialog);
+            shown = {files.objectName(), files.directory().absolutePath(),
+                     files.findChild<QLineEdit*>("fileNameEdit")->text()};
+            SaveScreenshot(dialog.grab().toImage(), c.Dialog);
+        };
+        Trigger(c.Entry);
+        EXPECT_EQ(shown, QStringList({c.Dialog, c.Folder, c.Name}));
+    }
 }
 
 TEST_F(DialogCommands, TheAboutBoxAndThePreviewAreOffered)

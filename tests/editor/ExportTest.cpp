@@ -372,6 +372,17 @@ TEST_F(Export, WritesNothingWhenTheDriveIsFullOrTheTemplateMissing)
     EXPECT_TRUE(ExportImageNames.empty() && ExportSoundNames.empty());
 }
 
+// Root may write everywhere, so the folder that cannot be made lies below a file.
+TEST_F(Export, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason)
+{
+    BuildTwoScenes();
+    WriteFile("a file", "not a folder");
+    EXPECT_FALSE(Exporter.ExportProject(Root + "a file/web/banner.html"));
+    EXPECT_EQ(Messages.Shown,
+              QStringList("Error: Cannot make the folder " + Root + "a file/web/banner/: Not a directory"));
+    EXPECT_TRUE(ExportImageNames.empty() && ExportSoundNames.empty());
+}
+
 TEST_F(Export, TellsOnceOfTheFilesThatCouldNotBeMade)
 {
     BuildTwoScenes();

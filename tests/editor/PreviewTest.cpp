@@ -150,6 +150,22 @@ protected:
     TItemBase* Ring;
 };
 
+TEST_F(Snapshot, NoneIsWrittenIntoAWorkingFolderOfAnyRun)
+{
+    const QString other = QFileInfo(WriteFile("Tmp7C/Temp", {})).path() + '/'; // Another instance's.
+    Settings::HtmlDir = Root + "html/";
+    for (const QString& gif : {WorkDir + "shot.gif", other + "shot.gif"}) {
+        SCOPED_TRACE(gif.toStdString());
+        Messages.Shown.clear();
+        WriteSnapshot(Card, gif);
+        EXPECT_FALSE(QFile::exists(gif));
+        EXPECT_EQ(Settings::HtmlDir, Root + "html/");
+        EXPECT_THAT(Messages.Shown, ElementsAre("Error: " + gif +
+                                                " lies in a working folder of Vorlanes, which is deleted when "
+                                                "Vorlanes ends\r\nPlease choose another folder"));
+    }
+}
+
 TEST_F(Snapshot, TheStageWithoutItsSelectionBecomesAGifWithItsTransparentColorTransparent)
 {
     const QImage selected = Card.Painter.StageCanvas;

@@ -353,6 +353,36 @@ TEST_F(ProjectFiles, AFailedSaveKeepsTheOldProjectAndTheCardsName)
     EXPECT_TRUE(FilesIn(WorkDir).contains("Image/big.bmp"));
 }
 
+TEST_F(ProjectFiles, NothingIsSavedIntoAWorkingFolderOfAnyRun)
+{
+    Place(MakeImage("box"));
+    const QString saved = SaveAs("card.tvk");
+    const QString other = QFileInfo(WriteFile("Tmp7C/Temp", {})).path() + '/'; // Another instance's.
+    for (const QString& path : {WorkDir + "card.tvk", WorkDir + "Image/card.tvk", other + "card.tvk"}) {
+        SCOPED_TRACE(path.toStdString());
+        Messages.Shown.clear();
+        Dialogs->SaveAnswer = path;
+        EXPECT_FALSE(Card.SaveProjectAs());
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(Card.ProjectFile, saved);
+        EXPECT_EQ(Settings::CardSaveDir, Projects.chopped(1));
+        EXPECT_THAT(Messages.Shown, ElementsAre("Error: " + path +
+                                                " lies in a working folder of Vorlanes, which is deleted when "
+                                                "Vorlanes ends\r\nPlease choose another folder"));
+    }
+}
+
+// Root may write everywhere, so the folder that cannot be written lies below a file.
+TEST_F(ProjectFiles, ASaveThatTheSystemRefusesForAnotherReasonThanRoomSaysWhy)
+{
+    Place(MakeImage("box"));
+    WriteFileBytes(Root + "a file", "not a folder");
+    Dialogs->SaveAnswer = Root + "a file/card.tvk";
+    EXPECT_FALSE(Card.SaveProjectAs());
+    EXPECT_TRUE(Card.ProjectFile.isEmpty());
+    EXPECT_THAT(Messages.Shown, ElementsAre("Error: Cannot write " + Root + "a file/card.tvk: Not a directory"));
+}
+
 TEST_F(ProjectFiles, ASaveWithoutItsWorkingFolderSaysSoAndWritesNothing)
 {
     const QString path = SaveAs("card.tvk");

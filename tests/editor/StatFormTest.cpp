@@ -116,4 +116,26 @@ TEST_F(StatForm, ExportAsHtmlWritesWhereTheUserChoseAndReportsIt)
     EXPECT_EQ(Settings::HtmlDir, Root + "web/");
 }
 
+TEST_F(StatForm, NoExportIsWrittenIntoAWorkingFolderOfAnyRun)
+{
+    WriteFile("Data/htmlTemp.htm", "<p>[Card description field]</p>\r\n");
+    const QString other = QFileInfo(WriteFile("Tmp7C/Temp", {})).path() + '/'; // Another instance's.
+    TMainForm window;
+    QString chosen;
+    ExportFileChooser() = [&](QWidget*, const QString&, const QString&) { return chosen; };
+    const auto restore = qScopeGuard([] { ExportFileChooser() = {}; });
+    Settings::HtmlDir = Root + "html/";
+    for (const QString& folder : {WorkDir, other}) {
+        SCOPED_TRACE(folder.toStdString());
+        Messages.Shown.clear();
+        chosen = folder + "banner.html";
+        window.findChild<QAction*>("MenuFile_Export")->trigger();
+        EXPECT_FALSE(QFileInfo::exists(folder + "banner"));
+        EXPECT_EQ(Settings::HtmlDir, Root + "html/");
+        EXPECT_THAT(Messages.Shown, testing::ElementsAre("Error: " + chosen +
+                                                         " lies in a working folder of Vorlanes, which is deleted "
+                                                         "when Vorlanes ends\r\nPlease choose another folder"));
+    }
+}
+
 } // namespace

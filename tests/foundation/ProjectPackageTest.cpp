@@ -5,6 +5,8 @@
 #include "tests/support/Fixtures.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 
 namespace {
 
@@ -100,15 +102,69 @@ TEST_F(ProjectPackage, ASaveThatFailsHalfWayLeavesTheOldProjectAsItWas)
     // A large file fails while it is written, a small one only when the buffer is flushed.
     for (const int size : {1'000'000, 2000}) {
         WriteFile("source/Card.dat", QByteArray(size, 'x'));
-        bool saved = true;
+        TPackResult saved;
         {
             const TFullDisk full(1000);
             saved = PackFolder(Package, Source);
         }
         EXPECT_FALSE(saved);
+        EXPECT_TRUE(saved.OutOfRoom);
         EXPECT_EQ(FilesIn(Root + "Projects"), TFiles({{"card.tvk", "the only copy"}}));
     }
-    EXPECT_FALSE(PackFolder(Root + "no such folder/card.tvk", Source));
+}
+
+// Root may write everywhere, so a folder that cannot be written is one that cannot be, below a file.
+TEST_F(ProjectPackage, ASaveThatTheSystemRefusesSaysWhy)
+{
+    WriteFile("source/Card.dat", "card");
+    WriteFile("a file", "not a folder");
+    const std::pair<QString, QString> cases[] = {
+        {Root + "no such folder/card.tvk", "No such file or directory"},
+        {Root + "a file/card.tvk", "Not a directory"},
+    };
+    for (const auto& [package, reason] : cases) {
+        const TPackResult saved = PackFolder(package, Source);
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(saved.OutOfRoom);
+        EXPECT_EQ(saved.Failure, "Cannot write " + package + ": " + reason);
+    }
+}
+
+TEST_F(ProjectPackage, WhatADeadSaveLeftGoesWithTheNextSaveOfThatProject)
+{
+    WriteFile("source/Card.dat", "card");
+    WriteFile("Projects/card.tvk", "old");
+    WriteFile("Projects/card.tvk.saving-k1lled", "a save that was killed");
+    WriteFile("Projects/card.tvk.saving-2ndone", "another");
+    WriteFile("Projects/other.tvk.saving-k1lled", "another project's");
+    WriteFile("Projects/card.tvk.saving-notes.txt", "the user's");
+    // Another process saves the project just now.
+    const QString going = WriteFile("Projects/card.tvk.saving-g0ing0", "going on");
+    QProcess other;
+    other.start("flock", {going, "-c", "echo locked; sleep 60"});
+    ASSERT_TRUE(other.waitForReadyRead());
+    const auto stop = qScopeGuard([&] {
+        other.kill();
+        other.waitForFinished();
+    });
+
+    ASSERT_TRUE(PackFolder(Package, Source));
+    EXPECT_EQ(
+        QDir(Root + "Projects").entryList(QDir::Files),
+        QStringList({"card.tvk", "card.tvk.saving-g0ing0", "card.tvk.saving-notes.txt", "other.tvk.saving-k1lled"}));
+    EXPECT_EQ(ReadFileBytes(Package), "Ver970609" + PackageEntry("Card.dat", "4", "card"));
+}
+
+TEST_F(ProjectPackage, APackageInTheFolderThatItPacksHoldsNeitherItselfNorItsUnfinishedCopies)
+{
+    WriteFile("source/Card.dat", "card");
+    WriteFile("source/card.tvk.saving-k1lled", "a save that was killed");
+    const QByteArray packed = "Ver970609" + PackageEntry("Card.dat", "4", "card");
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_TRUE(PackFolder(Source + "card.tvk", Source));
+        EXPECT_EQ(ReadFileBytes(Source + "card.tvk"), packed);
+    }
+    EXPECT_EQ(QDir(Source).entryList(QDir::Files), QStringList({"Card.dat", "card.tvk"}));
 }
 
 TEST_F(ProjectPackage, AFolderThatCannotBeListedLeavesTheOldProjectAsItWas)
@@ -120,7 +176,7 @@ TEST_F(ProjectPackage, AFolderThatCannotBeListedLeavesTheOldProjectAsItWas)
     QFile::setPermissions(Source + "Image", QFile::WriteOwner | QFile::ExeOwner);
     const bool canList = QFileInfo(Source + "Image").isReadable(); // Root lists every folder.
     for (const QString& folder : {Root + "missing/", Root + "not a folder/", Source}) {
-        EXPECT_EQ(PackFolder(Package, folder), canList && folder == Source) << folder.toStdString();
+        EXPECT_EQ(PackFolder(Package, folder).Written, canList && folder == Source) << folder.toStdString();
         if (!canList || folder != Source) {
             EXPECT_EQ(FilesIn(Root + "Projects"), TFiles({{"card.tvk", "the only copy"}})) << folder.toStdString();
         }

@@ -52,3 +52,29 @@ TEST_F(WorkFolder, AMissingPathIsReported)
     EXPECT_FALSE(CheckPathExists(Root + "gone"));
     EXPECT_EQ(Messages.Shown, QStringList("Error: Can not find " + Root + "gone"));
 }
+
+TEST_F(WorkFolder, NoFileOfTheUsersMayLieInAWorkingFolderOfAnyRun)
+{
+    const QString live = QDir(Root).relativeFilePath(WorkDir) + '/';
+    WriteFile("Tmp7C/Temp", {}); // Another instance's, or one of an ended run.
+    WriteFile("Tmp7D/Image/x", "no lock file: a folder of the user's");
+    WriteFile("Tmpfiles/Temp", {});
+    WriteFile("Cards/card.tvk", "x");
+    QFile::link(WorkDir, Root + "Cards/shortcut");
+    const std::pair<QString, bool> cases[] = {
+        {live + "card.tvk", true},    {live + "Image/new/card.tvk", true}, {live, true},
+        {"Tmp7C/card.tvk", true},     {"Cards/shortcut/card.tvk", true},   {"Tmp7D/card.tvk", false},
+        {"Tmpfiles/card.tvk", false}, {"Cards/card.tvk", false},           {"Cards/new/card.tvk", false},
+        {"card.tvk", false},
+    };
+    for (const auto& [path, refused] : cases) {
+        Messages.Shown.clear();
+        EXPECT_EQ(CheckOutsideWorkFolders(Root + path), !refused) << path.toStdString();
+        EXPECT_EQ(Messages.Shown,
+                  refused ? QStringList("Error: " + Root + path +
+                                        " lies in a working folder of Vorlanes, which is deleted when Vorlanes ends\r\n"
+                                        "Please choose another folder")
+                          : QStringList())
+            << path.toStdString();
+    }
+}

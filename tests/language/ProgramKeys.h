@@ -91,7 +91,7 @@ Alert: OneFrameAnim InvalidAnim InvalidAnims RenameFile RemoveImage MoreThanOneP
 Warning: ModifyTransparentColor ChangeResolution NotEnoughResources DamagedMagazineList
 Confirm: SaveChanges EventsMerge RemoveScene IllegalCharacters
 Error: UnrecognizableItem UnknownAction LoadingAnimation ImportAnimation CanNotFind BitmapNotFound DiskSpaceForSaving
-    ColorMode BadMediaType BadMediaLib DiskSpaceForRun MissingFiles Pasting MemoryToLoadImage LoadingImage
+    InWorkFolder ColorMode BadMediaType BadMediaLib DiskSpaceForRun MissingFiles Pasting MemoryToLoadImage LoadingImage
     MemoryToSaveImage SaveImage NilDestinationList ListWasNotFound BadFile NotProject LibraryGif OpenImage
     LoadSelectedAnimation AnimationSlidesShow PreviewAnimation PreviewImage BackgroundImage NoAnswers NoBorder SndName
     LibNotFound ReadingFile WizardLibrary

@@ -278,12 +278,3 @@ TEST_F(MagazineWindow, AnEntryWhoseFileIsGoneIsListedAsMissingAndCanStillBeChose
         EXPECT_EQ(form->LastChosenName, gone);
     }
 }
-
-TEST_F(MagazineWindow, TheImportDialogOpensInTheNearestFolderThatExists)
-{
-    Picture("sun.bmp", 4, 4, Qt::yellow);
-    const QString in = QDir::cleanPath(Root + "In");
-    for (const auto& [folder, opens] : {std::pair(Root + "In/", in), std::pair(Root + "In/Sample Media/Images", in),
-                                        std::pair(Root + "In/sun.bmp", in), std::pair(QString(), QDir::homePath())})
-        EXPECT_EQ(QDir::cleanPath(DialogFolder(folder)), opens) << folder.toStdString();
-}

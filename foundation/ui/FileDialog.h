@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFileDialog>
+
+/// Where a file dialog meant for the folder opens: the folder itself, made first when it is one of the program's
+/// default folders; else the nearest folder above it that exists (the dialog would take the last part of a missing
+/// folder for a file name), or the home folder. Never a working folder nor a folder inside one.
+QString FileDialogFolder(const QString& folder);
+
+/// The program's file dialog: Qt's own on every desktop (one that tests can work), which opens in the FileDialogFolder
+/// of its folder with the name in its name field, and never lists a working folder.
+class TFileDialog final : public QFileDialog {
+    Q_OBJECT
+
+public:
+    TFileDialog(QWidget* parent, const QString& title, const QString& folder, const QString& name = {});
+
+    /// Shows the dialog above the active window; the chosen files, none when cancelled.
+    QStringList Run();
+
+private:
+    QString Name;
+};
