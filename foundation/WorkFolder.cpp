@@ -78,8 +78,14 @@ void MoveFolderContent(const QString& from, const QString& to)
 void CleanupTempFolders(const QString& base)
 {
     for (const QString& name : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (IsWorkFolderName(name) && !TFileLock::IsHeld(base + name + '/' + LockFileName))
-            DeleteFolder(base + name);
+        // Every run makes its lock file first thing: a folder of that name without one is the user's, unless empty.
+        const QString folder = base + name + '/';
+        if (!IsWorkFolderName(name))
+            continue;
+        if (QFileInfo::exists(folder + LockFileName) ? !TFileLock::IsHeld(folder + LockFileName)
+                                                      : QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden |
+                                                                             QDir::System | QDir::NoDotAndDotDot))
+            DeleteFolder(folder);
     }
 }
 

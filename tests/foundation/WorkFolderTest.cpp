@@ -9,23 +9,31 @@ using WorkFolder = TProgramTest;
 
 TEST_F(WorkFolder, CleanupTakesOnlyTheFoldersOfEndedRuns)
 {
-    const std::pair<QString, bool> staysByName[] = {{"Tmp1A", false}, {"tmpff0", false},  {"TmpLive", true},
-                                                    {"Tmp", true},    {"Tmp12345", true}, {"Tmp1A.bak", true},
-                                                    {"Tmp0B", true}};
-    for (const auto& [name, stays] : staysByName) {
-        WriteFile(name + "/Temp", {});
-        WriteFile(name + "/Image/ball.bmp", "x");
+    const struct {
+        QString Name;
+        bool Locked; // holds the lock file that every run makes in its folder
+        bool Stays;
+    } folders[] = {{"Tmp1A", true, false},    {"tmpff0", true, false}, {"TmpLive", true, true}, {"Tmp", true, true},
+                   {"Tmp12345", true, true},  {"Tmp1A.bak", true, true}, {"Tmp0B", true, true},
+                   // Named like a working folder but without its lock file: the user's own.
+                   {"TmpAB", false, true}};
+    for (const auto& folder : folders) {
+        if (folder.Locked)
+            WriteFile(folder.Name + "/Temp", {});
+        WriteFile(folder.Name + "/Image/ball.bmp", "x");
     }
+    QDir(Root).mkdir("Tmp2E"); // A run that ended before it made its lock file leaves nothing to keep.
     TFileLock runningInstance;
     ASSERT_TRUE(runningInstance.Acquire(Root + "Tmp0B/Temp"));
     QFile::link(Root + "TmpLive", Root + "Tmp00C");
 
     CleanupTempFolders(Root);
 
-    for (const auto& [name, stays] : staysByName) {
-        EXPECT_EQ(QDir(Root + name).exists(), stays) << name.toStdString();
-        EXPECT_EQ(QFile::exists(Root + name + "/Image/ball.bmp"), stays) << name.toStdString();
+    for (const auto& folder : folders) {
+        EXPECT_EQ(QDir(Root + folder.Name).exists(), folder.Stays) << folder.Name.toStdString();
+        EXPECT_EQ(QFile::exists(Root + folder.Name + "/Image/ball.bmp"), folder.Stays) << folder.Name.toStdString();
     }
+    EXPECT_FALSE(QDir(Root + "Tmp2E").exists());
     EXPECT_TRUE(QDir(WorkDir).exists());
 }
 
