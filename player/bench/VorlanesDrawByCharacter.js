@@ -1,3 +1,5 @@
+// The player's drawing as it was before it drew texts in runs: every character by itself. Not shipped: the tick
+// benchmark holds the page's frames against it.
 // Draws a scene of a card in play on a canvas's 2D context, as the editor's stage shows it.
 (function (V) {
   'use strict';
