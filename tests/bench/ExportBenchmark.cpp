@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -105,13 +106,19 @@ private:
     const int Count;
 };
 
-/// The export's time per picture should not grow with the number of pictures.
+/// The export's time per picture should not grow with the number of pictures. The fastest of a few exports, which
+/// other work on the machine slowed the least. On a disk that others keep busy, the file system's own work for each
+/// new file grows too; TMPDIR=/dev/shm leaves it out.
 void PrintGrowth()
 {
+    constexpr int Exports = 5;
     std::printf("pictures  ms per picture\n");
     std::map<int, qint64> times;
     for (const int count : {10, 100, 1000}) {
-        times[count] = TPictureCard(count).Export();
+        TPictureCard card(count);
+        times[count] = card.Export();
+        for (int i = 1; i < Exports; ++i)
+            times[count] = std::min(times[count], card.Export());
         std::printf("%8d  %14.3f\n", count, times[count] / 1e6 / count);
     }
     std::printf("time ratio (1000 pictures / 100 pictures): %.1f, at most 10\n\n",
