@@ -88,7 +88,10 @@ async function openStopped(browser, folder) {
       context.fillRect(0, 0, context.canvas.width, context.canvas.height);
       const background = stage.image && pictures.get(stage.image);
       const [width, height] = [context.canvas.width, context.canvas.height];
-      if (background) context.drawImage(background, Math.trunc((width - background.width) / 2), Math.trunc((height - background.height) / 2));
+      if (background) {
+        context.drawImage(background, Math.trunc((width - background.width) / 2),
+          Math.trunc((height - background.height) / 2));
+      }
       for (const item of player.items) {
         if (!item.visible || item.isDummy) continue;
         const g = item.graphic;
@@ -164,7 +167,7 @@ async function comparePixels(page) {
           const a = beforeContext.getImageData(0, 0, width, height).data;
           const b = paged.context.getImageData(0, 0, width, height).data;
           for (let i = 0; i < a.length; i += 4) {
-            const difference = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+            const difference = Math.max(...[0, 1, 2].map((c) => Math.abs(a[i + c] - b[i + c])));
             if (difference > 0) ++result.differing;
             if (difference > 8) ++result.overEight;
             result.largest = Math.max(result.largest, difference);
@@ -183,7 +186,9 @@ async function comparePixels(page) {
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlanes-bench-'));
 const browser = await chromium.launch({
-  executablePath: execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim(),
+  executablePath: execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], {
+    encoding: 'utf8',
+  }).trim(),
   args: ['--no-sandbox'],
 });
 try {
@@ -192,15 +197,17 @@ try {
     const page = await openStopped(browser, exportBusyScene(scratch, items));
     const count = items === 100 ? ticks : Math.max(100, Math.round(ticks / 4));
     const { player, floor } = await tickMilliseconds(page, count);
-    const toEditor = items === 100 ? `, editor ${editor.toFixed(3)} ms (player / editor = ${(player / editor).toFixed(2)})` : '';
+    const toEditor =
+      items === 100 ? `, editor ${editor.toFixed(3)} ms (player / editor = ${(player / editor).toFixed(2)})` : '';
     console.log(`${items} items, ${count} ticks: player ${player.toFixed(3)} ms a tick in Chromium, floor ` +
       `${floor.toFixed(3)} ms (player / floor = ${(player / floor).toFixed(2)})${toEditor}`);
     await page.close();
   }
   const page = await openStopped(browser, path.join(scratch, '100', 'busy'));
   const pixels = await comparePixels(page);
-  console.log(`100 items, ticks 0-${comparedTicks} against the character-by-character drawing: ${pixels.differing} of ` +
-    `${pixels.pixels} pixels differ, ${pixels.overEight} by more than 8, by at most ${pixels.largest} in a channel`);
+  console.log(`100 items, ticks 0-${comparedTicks} against the character-by-character drawing: ` +
+    `${pixels.differing} of ${pixels.pixels} pixels differ, ${pixels.overEight} by more than 8, ` +
+    `by at most ${pixels.largest} in a channel`);
   await page.close();
 } finally {
   await browser.close();
