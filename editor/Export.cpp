@@ -134,8 +134,19 @@ void TExport::WriteHtmlFiles(const QString& base, const QStringList& templateLin
 
 void TExport::ExportPictures(const QString& folder)
 {
+    PictureFolders.clear();
     for (const auto& [entry, exportName] : ExportImageNames)
         ExportPicture(entry, exportName, folder);
+}
+
+QString TExport::PictureSource(const QString& kindFolder, const QString& name)
+{
+    // Each folder is listed once for all of its pictures: a listing for each would grow the export with the square
+    // of their number.
+    auto listing = PictureFolders.find(kindFolder);
+    if (listing == PictureFolders.end())
+        listing = PictureFolders.emplace(kindFolder, TFolderListing(MatchPathCase(WorkDir + kindFolder + '/'))).first;
+    return listing->second.MatchCase(FileInFolder({}, name + ".Bmp"));
 }
 
 void TExport::ExportPicture(const QString& entry, const QString& exportName, const QString& folder)
@@ -159,7 +170,7 @@ void TExport::ExportPicture(const QString& entry, const QString& exportName, con
         return;
     }
 
-    const QString source = MatchPathCase(FileInFolder(WorkDir + kindFolder + '/', name + ".Bmp"));
+    const QString source = PictureSource(kindFolder, name);
     if (name == PlaceholderPicture && !QFileInfo(source).isFile())
         return;
     const auto key = static_cast<quint32>(Settings::TransparentColor);

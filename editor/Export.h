@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/DiskSpace.h"
+#include "foundation/Files.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class TCardHost;
 
@@ -49,11 +51,15 @@ public:
 private:
     void ExportPictures(const QString& folder);
     void ExportPicture(const QString& entry, const QString& exportName, const QString& folder);
+    /// The working folder's picture file of that kind folder and name, as the disk spells it.
+    QString PictureSource(const QString& kindFolder, const QString& name);
     void ExportSounds(const QString& folder);
     void CopyClasses(const QString& folder);
     void ReportFailures() const;
 
     TCardHost& Card;
+    /// The kind folders of the working folder that the pictures of an export came from.
+    std::map<QString, TFolderListing> PictureFolders;
 };
 
 /// Estimated Performance: the card is exported into the scratch base "XXX" of the working folder, `show` is given

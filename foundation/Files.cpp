@@ -42,15 +42,21 @@ QString MatchPathCase(const QString& path)
         return MatchPathCase(path.chopped(1)) + '/';
 
     const qsizetype nameStart = path.lastIndexOf('/') + 1;
-    const QString folder = MatchPathCase(path.left(nameStart));
-    const QString name = path.mid(nameStart);
-    if (!QFileInfo::exists(folder + name)) {
-        for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
-            if (entry.compare(name, Qt::CaseInsensitive) == 0)
-                return folder + entry;
+    return TFolderListing(MatchPathCase(path.left(nameStart))).MatchCase(path.mid(nameStart));
+}
+
+QString TFolderListing::MatchCase(const QString& name)
+{
+    if (QFileInfo::exists(Folder + name))
+        return Folder + name;
+    if (!EntriesByFoldedName) {
+        EntriesByFoldedName.emplace();
+        for (const QString& entry : QDir(Folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+            if (const QString folded = entry.toCaseFolded(); !EntriesByFoldedName->contains(folded))
+                EntriesByFoldedName->insert(folded, entry);
         }
     }
-    return folder + name;
+    return Folder + EntriesByFoldedName->value(name.toCaseFolded(), name);
 }
 
 bool PathExists(const QString& path)

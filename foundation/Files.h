@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
+
+#include <optional>
 
 // Paths are native inside the program; stored formats write "\" between their parts.
 
@@ -16,6 +19,20 @@ QString FileInFolder(const QString& folder, const QString& name);
 /// The path as the disk spells it: each part that does not exist is matched without regard to letter case.
 /// Parts without a match stay as they are.
 QString MatchPathCase(const QString& path);
+/// One folder's entries, listed once when first needed, for finding many names in it as MatchPathCase does.
+class TFolderListing {
+public:
+    /// The folder as the disk spells it, with a trailing separator.
+    explicit TFolderListing(QString folder) : Folder(std::move(folder)) {}
+    /// Folder + name as the disk spells it; the first entry in listing order that matches without regard to letter
+    /// case stands for a name that does not exist as given. Names without a match stay as they are.
+    QString MatchCase(const QString& name);
+
+private:
+    QString Folder;
+    std::optional<QHash<QString, QString>> EntriesByFoldedName;
+};
+
 /// Whether a file or folder of that name exists, in any letter case.
 bool PathExists(const QString& path);
 

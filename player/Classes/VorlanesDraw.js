@@ -25,28 +25,52 @@
     // Measured on a context of its own, so that the drawing context keeps the font the drawing gave it.
     const context = drawing.canvas.ownerDocument?.createElement('canvas').getContext('2d') ?? drawing;
     const metrics = new Map();
-    const fontMetrics = (font) => {
-      const key = cssFont(font);
-      if (!metrics.has(key)) {
-        context.font = key;
+    /** The measures of one font: its line's ascent and height, and its texts' widths and ink. */
+    const measures = (font) => {
+      const css = cssFont(font);
+      if (!metrics.has(css)) {
+        context.font = css;
         const m = context.measureText('Wg');
         const ascent = Math.round(m.fontBoundingBoxAscent ?? font.pixels * 0.9);
         const descent = Math.round(m.fontBoundingBoxDescent ?? font.pixels * 0.25);
-        metrics.set(key, { ascent, height: ascent + descent, widths: new Map() });
+        const widths = new Map();
+        const inks = new Map();
+        metrics.set(css, {
+          css,
+          ascent,
+          height: ascent + descent,
+          width(text) {
+            if (!widths.has(text)) {
+              context.font = css;
+              widths.set(text, Math.round(context.measureText(text).width));
+            }
+            return widths.get(text);
+          },
+          /** The pixels a character's glyph covers around its pen at the baseline: left, top, right, bottom. */
+          ink(character) {
+            if (!inks.has(character)) {
+              context.font = css;
+              const box = context.measureText(character);
+              // Without the glyph's own box, one that surely holds it.
+              const width = Math.ceil(box.width);
+              inks.set(character, [
+                Math.floor(-(box.actualBoundingBoxLeft ?? font.pixels)),
+                Math.floor(-(box.actualBoundingBoxAscent ?? 2 * font.pixels)),
+                Math.ceil(box.actualBoundingBoxRight ?? width + font.pixels),
+                Math.ceil(box.actualBoundingBoxDescent ?? font.pixels),
+              ]);
+            }
+            return inks.get(character);
+          },
+        });
       }
-      return metrics.get(key);
+      return metrics.get(css);
     };
     return {
-      measureText(font, text) {
-        const m = fontMetrics(font);
-        if (!m.widths.has(text)) {
-          context.font = cssFont(font);
-          m.widths.set(text, Math.round(context.measureText(text).width));
-        }
-        return m.widths.get(text);
-      },
-      lineHeight: (font) => fontMetrics(font).height,
-      ascent: (font) => fontMetrics(font).ascent,
+      measureText: (font, text) => measures(font).width(text),
+      lineHeight: (font) => measures(font).height,
+      ascent: (font) => measures(font).ascent,
+      measures,
     };
   }
 
@@ -90,46 +114,172 @@
     context.drawImage(picture, g.frame * g.width, 0, g.width, g.height, x, y, g.width, g.height);
   }
 
-  // Character by character, so that the effects can move, enlarge and colour single characters.
-  function drawText(context, item, text) {
+  /**
+   * A text as it shows at this tick, in runs of characters that share font, colour and baseline, each character at
+   * its own place, as the editor groups them. Blinking picks the characters' colours here, in the editor's order.
+   */
+  function textRuns(item, text) {
     const g = item.graphic;
     const e = g.effects;
     const zooming = e.zoom;
     const font = g.font(zooming ? g.zoomPoints : g.points);
     font.points = zooming ? g.zoomPoints : g.points;
-    const lineHeight = text.lineHeight(font);
+    const measures = text.measures(font);
     let [x0, y] = item.corner;
-    if (zooming) y += V.roundHalfEven((g.height - lineHeight * g.lines.length) * 0.5);
-    context.textBaseline = 'alphabetic';
-    // Setting a font or a colour costs the browser more than drawing a character: both are set only when they change.
-    let shownFont = null;
-    let shownColor = null;
+    if (zooming) y += V.roundHalfEven((g.height - measures.height * g.lines.length) * 0.5);
+    const runs = [];
     let typed = 0;
     g.lines.forEach((line, index) => {
       const shift = zooming ? idiv(g.width - g.lineWidth(text, font, line), 2) : g.record.lines[index].offset;
       let x = x0 + shift;
       let column = 0;
+      let run = null;
       for (const character of line) {
         ++typed;
         ++column;
         if (e.typewriter && typed > g.typePos) break;
         let shown = font;
+        let shownMeasures = measures;
         const fromCrest = Math.abs(typed - g.typePos);
         if (e.wave && fromCrest <= 1) {
           const points = font.points * (3 - fromCrest);
           shown = { ...g.font(points), points };
+          shownMeasures = text.measures(shown);
         }
         const raise = 2 * (idiv(shown.points, 2) - idiv(font.points, 2));
         if (e.bungee) x += column * g.bungeeStep;
-        const css = cssFont(shown);
-        if (css !== shownFont) context.font = shownFont = css;
-        const color = cssColor(e.blink ? randomColor() : g.color);
-        if (color !== shownColor) context.fillStyle = shownColor = color;
-        context.fillText(character, x, y - raise + text.ascent(shown));
-        x += text.measureText(shown, character) + g.record.spacing;
+        const color = e.blink ? randomColor() : g.color;
+        const baseline = y - raise + shownMeasures.ascent;
+        if (!run || run.measures !== shownMeasures || run.color !== color || run.baseline !== baseline) {
+          run = { measures: shownMeasures, color, blinking: e.blink, x, baseline, characters: [], offsets: [] };
+          runs.push(run);
+        }
+        run.characters.push(character);
+        run.offsets.push(x - run.x);
+        x += shownMeasures.width(character) + g.record.spacing;
       }
-      y += lineHeight;
+      y += measures.height;
     });
+    return runs;
+  }
+
+  // Setting a font or a colour costs the browser more than drawing a character: the pen sets both only when they
+  // change.
+  function penFor(context) {
+    let shownFont = null;
+    let shownColor = null;
+    return (run) => {
+      if (run.measures.css !== shownFont) context.font = shownFont = run.measures.css;
+      const color = cssColor(run.color);
+      if (color !== shownColor) context.fillStyle = shownColor = color;
+    };
+  }
+
+  function drawCharacters(context, run) {
+    run.characters.forEach((character, k) => context.fillText(character, run.x + run.offsets[k], run.baseline));
+  }
+
+  // Fewer characters are drawn faster one by one than copied from a picture.
+  const ShortestRunPicture = 3;
+  const MaxRunPictures = 2000;
+
+  /**
+   * Pictures of the runs of text that show again and again (most texts stand still, or repeat their effects), each
+   * drawn once, character by character, as the page would draw it, and then copied: copying a run costs less than
+   * drawing its characters. A run gets its picture when it shows for the second time, so that runs that show once
+   * (a typewriter's lines as they grow) cost no picture. Blinking runs change colour every tick and get none.
+   */
+  class RunPictures {
+    constructor(document) {
+      this.document = document;
+      this.pictures = new Map();
+      this.seen = new Set();
+    }
+
+    /** The run's picture and where its top left corner goes, or null when the run is to be drawn as it is. */
+    pictureOf(run) {
+      if (run.blinking || run.characters.length < ShortestRunPicture || !this.document) return null;
+      const key = `${run.measures.css}|${run.color}|${run.characters.join('')}|${run.offsets.join(',')}`;
+      let picture = this.pictures.get(key);
+      if (picture) {
+        // The most recently used stay when the oldest go.
+        this.pictures.delete(key);
+        this.pictures.set(key, picture);
+        return picture;
+      }
+      if (!this.seen.has(key)) {
+        if (this.seen.size >= MaxRunPictures) this.seen.clear();
+        this.seen.add(key);
+        return null;
+      }
+      picture = this.drawPicture(run);
+      if (this.pictures.size >= MaxRunPictures) this.pictures.delete(this.pictures.keys().next().value);
+      this.pictures.set(key, picture);
+      return picture;
+    }
+
+    drawPicture(run) {
+      let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
+      run.characters.forEach((character, k) => {
+        const [l, t, r, b] = run.measures.ink(character);
+        left = Math.min(left, run.offsets[k] + l);
+        top = Math.min(top, t);
+        right = Math.max(right, run.offsets[k] + r);
+        bottom = Math.max(bottom, b);
+      });
+      // A pixel more on every side, for what smoothing may shade there.
+      [left, top, right, bottom] = [left - 1, top - 1, right + 1, bottom + 1];
+      const canvas = this.document.createElement('canvas');
+      canvas.width = Math.max(right - left, 1);
+      canvas.height = Math.max(bottom - top, 1);
+      const context = canvas.getContext('2d');
+      context.font = run.measures.css;
+      context.fillStyle = cssColor(run.color);
+      drawCharacters(context, { ...run, x: -left, baseline: -top });
+      return { canvas, left, top };
+    }
+  }
+
+  const runPictures = new WeakMap();
+
+  /**
+   * The run in parts whose characters' glyphs share no pixel. Where glyphs overlap, the later one has to be drawn over
+   * the page as it stands: drawn over the earlier one in a picture first, their shared pixels could come out a shade
+   * off.
+   */
+  function separateGlyphs(run) {
+    const parts = [];
+    let part = null;
+    let right = -Infinity;
+    run.characters.forEach((character, k) => {
+      const [left, , width] = run.measures.ink(character);
+      const x = run.offsets[k];
+      if (!part || x + left < right) {
+        part = { ...run, x: run.x + x, characters: [], offsets: [] };
+        parts.push(part);
+        right = -Infinity;
+      }
+      part.characters.push(character);
+      part.offsets.push(run.x + x - part.x);
+      right = Math.max(right, x + width);
+    });
+    return parts;
+  }
+
+  function drawText(context, item, text, pen) {
+    if (!runPictures.has(context)) runPictures.set(context, new RunPictures(context.canvas.ownerDocument));
+    const pictures = runPictures.get(context);
+    for (const run of textRuns(item, text)) {
+      for (const part of run.blinking ? [run] : separateGlyphs(run)) {
+        const picture = pictures.pictureOf(part);
+        if (picture) {
+          context.drawImage(picture.canvas, part.x + picture.left, part.baseline + picture.top);
+        } else {
+          pen(part);
+          drawCharacters(context, part);
+        }
+      }
+    }
   }
 
   /** The whole frame: background, border, then the items from back to front. */
@@ -139,9 +289,11 @@
     context.save();
     drawBackground(context, stage, stage.image && pictures.get(stage.image), width, height);
     drawBorder(context, stage);
+    context.textBaseline = 'alphabetic';
+    const pen = penFor(context);
     for (const item of player.items) {
       if (!item.visible || item.isDummy) continue;
-      if (item.record.isText) drawText(context, item, text);
+      if (item.record.isText) drawText(context, item, text, pen);
       else drawPicture(context, item, pictures.get(item.graphic.record.file));
     }
     context.restore();

@@ -129,10 +129,11 @@ void SnapshotAndRestore(benchmark::State& state)
 }
 BENCHMARK(SnapshotAndRestore)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
-/// The same scene exported for the web, into folder/busy/, for the player's benchmark (player/bench/).
-int ExportBusyCard(const QString& folder)
+/// The same scene, of that many items, exported for the web into folder/busy/, for the player's benchmark
+/// (player/bench/).
+int ExportBusyCard(const QString& folder, int items)
 {
-    TBusyCard busy;
+    TBusyCard busy(items);
     Settings::ApplicationDir = INSTALLATION_DIR;
     Settings::HtmlTemplate.clear(); // The installation's template, and its player.
     TExport exporter(busy.Card);
@@ -145,13 +146,13 @@ int ExportBusyCard(const QString& folder)
 
 } // namespace
 
-// play_benchmark [benchmark options] | play_benchmark --export <folder>
+// play_benchmark [benchmark options] | play_benchmark --export <folder> [items, 100 unless given]
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--export")
-        return ExportBusyCard(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--export")
+        return ExportBusyCard(QString::fromLocal8Bit(argv[2]), argc == 4 ? QByteArray(argv[3]).toInt() : 100);
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -200,6 +200,29 @@ TEST_F(Export, MakesEveryPictureAGifWithItsTransparentColourTransparent)
     }
 }
 
+TEST_F(Export, FindsEachPictureWhateverTheLetterCaseOfItsFile)
+{
+    // Cards made where letter case does not count may name a picture otherwise than its file.
+    const struct {
+        QString Name;
+        QString File;
+    } pictures[] = {{"pear", "pear.bmp"}, {"Plum", "plum.bmp"}, {"fig", "FIG.BMP"}, {"kiwi", "Kiwi.Bmp"}};
+    int width = 2;
+    for (const auto& [name, file] : pictures) {
+        WriteFileBytes(WorkDir + "Image/" + file, EncodeBmp(SolidPicture(++width, 2, Qt::yellow)));
+        Place(MakeImage(name));
+    }
+    Place(MakeAnim("Walk")); // "walk.bmp", 40 wide
+
+    ASSERT_TRUE(Exporter.ExportProject(Sandbox.filePath("web/fruit.html")));
+
+    std::vector<int> widths;
+    for (const QFileInfo& gif : QDir(Sandbox.filePath("web/fruit/")).entryInfoList({"*.gif"}, QDir::Files))
+        widths.push_back(QImage(gif.filePath()).width());
+    EXPECT_THAT(widths, testing::UnorderedElementsAre(3, 4, 5, 6, 40));
+    EXPECT_EQ(Exporter.Failures, QStringList());
+}
+
 TEST_F(Export, KeepsEveryTextThroughTheParameterText)
 {
     // Whatever a user can type, with the characters that the parameter text and the page give a meaning.
