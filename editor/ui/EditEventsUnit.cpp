@@ -121,9 +121,7 @@ TEditEventsForm::TEditEventsForm(TOpenCard& card, TNewActionForm& newActionForm,
     for (auto [button, caption] : {std::pair{BtnEdit, "Edit"}, {BtnRemove, "Delete"}, {BtnAdd, "Add User Event"}}) {
         button->SetCaption(caption);
         button->DrawCaption = true;
-        button->Color = 0xC70703;
-        button->ColorRoll = button->ColorPressed = 0x021CDB;
-        button->ColorDimmed = 0x6D6D6D;
+        SetGreyFaceCaptionColors(button);
     }
     connect(BtnEdit, &TBmpButton::OnClick, this, [this] { BtnEditClick(); });
     connect(BtnRemove, &TBmpButton::OnClick, this, [this] { BtnRemoveClick(); });

@@ -21,9 +21,6 @@ namespace {
 
 constexpr TColor PropPanelColor = 0x909090;
 constexpr TColor LabelColor = 0xFFFFFF;
-constexpr TColor CaptionColor = 0xC70703;
-constexpr TColor ActiveCaptionColor = 0x021CDB;
-constexpr TColor DimmedCaptionColor = 0x6D6D6D;
 constexpr TColor EffectLabelColor = 0xC70703;
 constexpr TColor DimmedEffectLabelColor = 0xCDCDCD;
 constexpr char HintProperty[] = "HelpContext";
@@ -123,9 +120,7 @@ TBmpButton* TPropPanel::AddButton(QWidget* panel, const char* name, const QStrin
     button->SetFaces(Faces + face);
     button->move(place.topLeft());
     button->HelpContext = helpContext;
-    button->Color = CaptionColor;
-    button->ColorRoll = button->ColorPressed = ActiveCaptionColor;
-    button->ColorDimmed = DimmedCaptionColor;
+    SetGreyFaceCaptionColors(button);
     button->TextPressedDX = button->TextPressedDY = 1;
     connect(button, &TBmpButton::OnHint, this, [this, button] { Card.View.ShowHint(button->HintId()); });
     connect(button, &TBmpButton::OnMouseDown, this, [this] { Lower->window()->setFocus(); });

@@ -46,6 +46,14 @@ QLabel* AddTextLabel(QWidget* parent, const char* name, const QString& text, QPo
     return label;
 }
 
+void SetGreyFaceCaptionColors(TBmpButton* button)
+{
+    // Deeper shades of the palette's red-orange and grey: those would hardly read on the pressed and dimmed faces.
+    button->Color = 0xC70703;
+    button->ColorRoll = button->ColorPressed = 0x0216AF;
+    button->ColorDimmed = 0x464646;
+}
+
 TBmpButton::TBmpButton(QWidget* parent) : QWidget(parent)
 {
     resize(10, 10);

@@ -128,6 +128,11 @@ private:
     bool Held = false; ///< The left mouse button went down here and is still down.
 };
 
+/// Gives a button on the program's grey faces (all but the start-up window's and the wizard's purple ones) their
+/// caption colours, which stand out from the face of each state: deep blue, a deep red-orange while rolled over or
+/// pressed, a dark grey while dimmed.
+void SetGreyFaceCaptionColors(TBmpButton* button);
+
 /// A panel that erases nothing: what its parent paints shows between its controls.
 class TClearPanel : public QWidget {
     Q_OBJECT

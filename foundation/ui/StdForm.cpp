@@ -14,8 +14,6 @@
 namespace {
 
 constexpr TColor CaptionColor = 0xC70703;
-constexpr TColor ActiveCaptionColor = 0x021CDB;
-constexpr TColor DimmedCaptionColor = 0x6D6D6D;
 constexpr TColor BandColor = 0x909090;
 constexpr TColor InfoTextColor = 0x0000CC;
 constexpr TColor InfoPanelColor = 0xECECEC;
@@ -118,9 +116,7 @@ TBmpButton* TStdTavikForm::AddButton(const QString& name, const QString& caption
     button->SetCaption(caption);
     button->DrawCaption = true;
     button->TextPressedDX = button->TextPressedDY = 1;
-    button->Color = CaptionColor;
-    button->ColorRoll = button->ColorPressed = ActiveCaptionColor;
-    button->ColorDimmed = DimmedCaptionColor;
+    SetGreyFaceCaptionColors(button);
     connect(button, &TBmpButton::OnHint, this, [this, button] { BmpButtonHint(button); });
     return button;
 }

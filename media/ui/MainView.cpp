@@ -389,10 +389,7 @@ TBmpButton* TSEMainForm::AddButton(const QString& name, QRect place, const QStri
     button->resize(place.size());
     button->HelpContext = helpContext;
     button->DrawCaption = true;
-    button->Color = Ink;
-    button->ColorRoll = 0x021CDB;
-    button->ColorPressed = 0x021CDB;
-    button->ColorDimmed = 0xB4B4B4;
+    SetGreyFaceCaptionColors(button);
     button->SetFaces("search\\" + faces);
     connect(button, &TBmpButton::OnHint, this, [this, button] { ShowHint(button->HintId()); });
     connect(button, &TBmpButton::OnEnter, this, [this] { RunGuarded([this] { PreviewStop(); }); });

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr double DimmedContrast = 0.4;
+constexpr double DimmedCaptionFaceContrast = 0.6;
 
 std::vector<TArtArea::TAddPictures>& Areas()
 {
@@ -11,13 +12,32 @@ std::vector<TArtArea::TAddPictures>& Areas()
 }
 
 /// Pixel by pixel, because a translucent wash would round the background itself to another shade.
-QImage Dimmed(QImage face, const QColor& background)
+QImage Dimmed(QImage face, const QColor& background, double contrast)
 {
     for (int y = 0; y < face.height(); ++y) {
         for (int x = 0; x < face.width(); ++x)
-            face.setPixelColor(x, y, Mix(background, face.pixelColor(x, y), DimmedContrast));
+            face.setPixelColor(x, y, Mix(background, face.pixelColor(x, y), contrast));
     }
     return face;
+}
+
+QImage PaintFace(QSize size, const QColor& background, TButtonState state, const TGlyph& glyph, double dimmedContrast)
+{
+    const bool pressed = state == bsPressed;
+    const bool active = pressed || state == bsRollOver;
+    const QImage face = PaintPicture(size, background, [&](QPainter& painter) {
+        const QRectF rect(QPointF(), size);
+        PaintBevel(painter, rect.adjusted(1, 1, -1, -1), pressed ? Palette::Panel : Palette::Face, pressed);
+        PaintOutline(painter, rect, active ? Palette::Active : Palette::BodyTint);
+        if (glyph) {
+            painter.save();
+            if (pressed)
+                painter.translate(1, 1);
+            glyph(painter, active ? Palette::Active : Palette::Ink);
+            painter.restore();
+        }
+    });
+    return state == bsDimmed ? Dimmed(face, background, dimmedContrast) : face;
 }
 
 } // namespace
@@ -38,21 +58,12 @@ void PaintOutline(QPainter& painter, const QRectF& rect, const QColor& color)
 
 QImage PaintButtonFace(QSize size, const QColor& background, TButtonState state, const TGlyph& glyph)
 {
-    const bool pressed = state == bsPressed;
-    const bool active = pressed || state == bsRollOver;
-    const QImage face = PaintPicture(size, background, [&](QPainter& painter) {
-        const QRectF rect(QPointF(), size);
-        PaintBevel(painter, rect.adjusted(1, 1, -1, -1), pressed ? Palette::Panel : Palette::Face, pressed);
-        PaintOutline(painter, rect, active ? Palette::Active : Palette::BodyTint);
-        if (glyph) {
-            painter.save();
-            if (pressed)
-                painter.translate(1, 1);
-            glyph(painter, active ? Palette::Active : Palette::Ink);
-            painter.restore();
-        }
-    });
-    return state == bsDimmed ? Dimmed(face, background) : face;
+    return PaintFace(size, background, state, glyph, DimmedContrast);
+}
+
+QImage PaintCaptionFace(QSize size, const QColor& background, TButtonState state, const TGlyph& glyph)
+{
+    return PaintFace(size, background, state, glyph, DimmedCaptionFaceContrast);
 }
 
 void TArtSet::Add(const QString& name, const QImage& picture)
@@ -66,6 +77,11 @@ void TArtSet::AddButton(const QString& name, const std::function<QImage(TButtonS
     Add(name + 'R', paintFace(bsRollOver));
     Add(name + 'C', paintFace(bsPressed));
     Add(name + 'D', paintFace(bsDimmed));
+}
+
+void TArtSet::AddCaptionButton(const QString& name, QSize size, const QColor& background, const TGlyph& glyph)
+{
+    AddButton(name, [&](TButtonState state) { return PaintCaptionFace(size, background, state, glyph); });
 }
 
 TArtArea::TArtArea(TAddPictures addPictures)

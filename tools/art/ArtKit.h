@@ -35,8 +35,11 @@ enum TButtonState { bsNormal, bsRollOver, bsPressed, bsDimmed };
 /// Paints an icon in the given colour, in the coordinates of its face.
 using TGlyph = std::function<void(QPainter&, const QColor& ink)>;
 
-/// A button that fills the picture; `background` shows in its corners. A face for a caption needs no glyph.
+/// A button that fills the picture; `background` shows in its corners.
 QImage PaintButtonFace(QSize size, const QColor& background, TButtonState state, const TGlyph& glyph = {});
+/// The same for a button that draws a caption, beside a glyph or alone: dimmed, it keeps more of its light, so that
+/// the dimmed caption still reads on it.
+QImage PaintCaptionFace(QSize size, const QColor& background, TButtonState state, const TGlyph& glyph = {});
 
 /// The pictures of the interface archive.
 class TArtSet {
@@ -45,6 +48,8 @@ public:
     void Add(const QString& name, const QImage& picture);
     /// Adds the four states as name (normal), name + "R" (roll-over), name + "C" (pressed) and name + "D" (dimmed).
     void AddButton(const QString& name, const std::function<QImage(TButtonState)>& paintFace);
+    /// Adds the four faces of a button that draws a caption on them.
+    void AddCaptionButton(const QString& name, QSize size, const QColor& background, const TGlyph& glyph = {});
 
     TNamedPictures Pictures;
 };

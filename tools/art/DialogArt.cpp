@@ -41,7 +41,7 @@ void AddCurveButton(TArtSet& art, const QString& name, QSize size, const QRect& 
 {
     art.AddButton(name, [&](TButtonState state) {
         return PaintPicture(size, band, [&](QPainter& painter) {
-            painter.drawImage(plate.topLeft(), PaintButtonFace(plate.size(), band, state));
+            painter.drawImage(plate.topLeft(), PaintCaptionFace(plate.size(), band, state));
         });
     });
 }

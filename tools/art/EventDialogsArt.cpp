@@ -79,9 +79,9 @@ const TArtArea Area([](TArtSet& art) {
     art.Add("StdWin\\RadioOff", PaintRadio(false));
     art.Add("StdWin\\RadioOn", PaintRadio(true));
 
-    AddFace(art, "Edit", {82, 27});
-    AddFace(art, "Remove", {82, 27});
-    AddFace(art, "AddEvent", {162, 32});
+    art.AddCaptionButton("StdWin\\Edit", {82, 27}, Palette::Body);
+    art.AddCaptionButton("StdWin\\Remove", {82, 27}, Palette::Body);
+    art.AddCaptionButton("StdWin\\AddEvent", {162, 32}, Palette::Body);
     AddFace(art, "Arrow1Left", {31, 36}, Arrow({31, 36}, false, 9));
     AddFace(art, "Arrow1Right", {31, 33}, Arrow({31, 33}, true, 9));
 

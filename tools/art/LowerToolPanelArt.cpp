@@ -203,7 +203,7 @@ const TArtArea Area([](TArtSet& art) {
     art.Add(folder + "SquareFilled", PaintTileBack(false));
     art.Add(folder + "SquareFilledSelected", PaintTileBack(true));
 
-    art.AddButton(folder + "Caption", [](TButtonState state) { return PaintButtonFace(CaptionFace, PropGrey, state); });
+    art.AddCaptionButton(folder + "Caption", CaptionFace, PropGrey);
     const std::pair<QString, TGlyph> icons[] = {
         {"Bold", PaintBold},           {"Italic", PaintItalic},        {"AlignLeft", AlignLines(0)},
         {"AlignRight", AlignLines(1)}, {"AlignCenter", AlignLines(2)}, {"Color", PaintColor},

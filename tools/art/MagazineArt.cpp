@@ -25,11 +25,6 @@ QImage PaintMagazineBack(QSize size, const QRect& list, const QRect& details)
     });
 }
 
-void AddFaces(TArtSet& art, const QString& name, QSize size, const TGlyph& glyph = {})
-{
-    art.AddButton(name, [&](TButtonState state) { return PaintButtonFace(size, Palette::Body, state, glyph); });
-}
-
 const TArtArea Area([](TArtSet& art) {
     const QColor band = Palette::StageSurround;
     art.Add(Folder + "BottomCurveWide", PaintBottomCurve({200, 35}, 4, Palette::Body, band));
@@ -38,11 +33,11 @@ const TArtArea Area([](TArtSet& art) {
     // The list box lies at (28, 64) in both windows, 160 by 270; the pictures are drawn at (0, 40) and (-1, 44).
     art.Add(Folder + "MagazineBg", PaintMagazineBack({339, 340}, {28, 24, 160, 270}, {206, 10, 128, 150}));
     art.Add(Folder + "ImgMagBg", PaintMagazineBack({369, 336}, {29, 20, 160, 270}, {218, 6, 146, 150}));
-    AddFaces(art, Folder + "Import", {73, 29});
-    AddFaces(art, Folder + "Paste", {73, 29});
-    AddFaces(art, Folder + "Search", {161, 42}, PaintMagnifier);
-    AddFaces(art, "StdWin\\ShortButton", {78, 29});
-    AddFaces(art, "StdWin\\LongButton", {121, 25});
+    art.AddCaptionButton(Folder + "Import", {73, 29}, Palette::Body);
+    art.AddCaptionButton(Folder + "Paste", {73, 29}, Palette::Body);
+    art.AddCaptionButton(Folder + "Search", {161, 42}, Palette::Body, PaintMagnifier);
+    art.AddCaptionButton("StdWin\\ShortButton", {78, 29}, Palette::Body);
+    art.AddCaptionButton("StdWin\\LongButton", {121, 25}, Palette::Body);
 });
 
 } // namespace

@@ -112,10 +112,10 @@ const TArtArea Area([](TArtSet& art) {
     }
     AddFaces(art, Folder + "uarrow", {25, 23}, CategoryPanel, Arrow({25, 23}, true));
     AddFaces(art, Folder + "darrow", {25, 23}, CategoryPanel, Arrow({25, 23}, false));
-    AddFaces(art, Folder + "loopArea", {160, 28}, Palette::Body);
+    art.AddCaptionButton(Folder + "loopArea", {160, 28}, Palette::Body);
     // This strip's pressed face goes by "P".
-    art.Add(Folder + "loopAreaP", PaintButtonFace({160, 28}, Palette::Body, bsPressed));
-    AddFaces(art, Folder + "Search", {161, 42}, Palette::Body, PaintPlus);
+    art.Add(Folder + "loopAreaP", PaintCaptionFace({160, 28}, Palette::Body, bsPressed));
+    art.AddCaptionButton(Folder + "Search", {161, 42}, Palette::Body, PaintPlus);
 });
 
 } // namespace
