@@ -31,6 +31,9 @@ public:
     virtual int GetWidth() const { return 10; }
     virtual int GetHeight() const { return 10; }
     virtual void Draw(QPainter& /*canvas*/, TDrawingStyle /*style*/) const {}
+    /// Where Draw draws at the current tick, in stage coordinates; an effect may reach beyond the graphic's
+    /// rectangle.
+    virtual TRect DrawnRect() const { return TRect::At(Origin(), GetWidth(), GetHeight()); }
     virtual TRect GetPreviewRect() const { return {0, 0, GetWidth(), GetHeight()}; }
     virtual void DrawPreview(QPainter& /*canvas*/, const TRect& /*rect*/) const {}
     /// Whether the stage point lies in the graphic's rectangle.

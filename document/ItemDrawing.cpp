@@ -117,7 +117,9 @@ void TItemBase::LayoutTimeActions()
 
 TRect TItemBase::GetBoundsRect() const
 {
-    return TRect::At(Position - HotSpot - QPoint(LeftOverhang, 0), GetWidth() + ExtraWidth, GetHeight());
+    // The user clicks what is drawn at the current frame, where an effect text's letters may lie outside its rectangle.
+    return TRect::At(Position - HotSpot - QPoint(LeftOverhang, 0), GetWidth() + ExtraWidth, GetHeight())
+        .United(CurGraphic->DrawnRect());
 }
 
 TRect TItemBase::GetButtonsRect() const

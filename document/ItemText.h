@@ -4,6 +4,7 @@
 #include "document/TextMeasurer.h"
 
 #include <functional>
+#include <vector>
 
 enum TAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
@@ -60,6 +61,8 @@ public:
     int GetWidth() const override { return MaxWidth; }
     int GetHeight() const override { return TotalHeight; }
     void Draw(QPainter& canvas, TDrawingStyle style) const override;
+    /// Takes in every character as the effects place and size it at the current tick.
+    TRect DrawnRect() const override;
     /// The preview shows the first five characters.
     TRect GetPreviewRect() const override;
     void DrawPreview(QPainter& canvas, const TRect& rect) const override;
@@ -109,8 +112,19 @@ private:
     int OverhangOf(const QString& line) const;
     void SetMeasure(int& field, int value);
     void SavePlayerRecord(TTextStr& stream) const;
+
+    /// A character where the effects put it at the current tick.
+    struct TPlacedGlyph {
+        QString Character;
+        TTextFont Font;
+        QPoint At;
+        int Width = 0;
+    };
+    using TPlacedLine = std::vector<TPlacedGlyph>;
+    /// The characters that Draw draws, line by line.
+    std::vector<TPlacedLine> PlaceCharacters() const;
     /// `typed` counts the characters across the lines.
-    void DrawLine(QPainter& canvas, const QString& line, const TTextFont& font, QPoint pen, TDrawingStyle style,
-                  int& typed) const;
+    TPlacedLine PlaceLine(const QString& line, const TTextFont& font, QPoint pen, int& typed) const;
+    void DrawLine(QPainter& canvas, const TPlacedLine& line, TDrawingStyle style) const;
     QStringList PreviewLines() const;
 };

@@ -50,6 +50,27 @@ void TItemText::Draw(QPainter& canvas, TDrawingStyle style) const
 {
     if (Lines.isEmpty())
         return;
+    canvas.save();
+    for (const TPlacedLine& line : PlaceCharacters())
+        DrawLine(canvas, line, style);
+    canvas.restore();
+}
+
+TRect TItemText::DrawnRect() const
+{
+    TRect drawn = TGfxItemBase::DrawnRect();
+    for (const TPlacedLine& line : PlaceCharacters()) {
+        for (const TPlacedGlyph& glyph : line)
+            drawn = drawn.United(TRect::At(glyph.At, glyph.Width, TextMeasurer().TextHeight(glyph.Font)));
+    }
+    return drawn;
+}
+
+std::vector<TItemText::TPlacedLine> TItemText::PlaceCharacters() const
+{
+    std::vector<TPlacedLine> placed;
+    if (Lines.isEmpty())
+        return placed;
     const bool zooming = ActiveEffects() & teShrink;
     TTextFont font = ApplyFont();
     if (zooming)
@@ -60,18 +81,40 @@ void TItemText::Draw(QPainter& canvas, TDrawingStyle style) const
     QPoint pen = Origin();
     if (zooming)
         pen.ry() += static_cast<int>(std::lrint((TotalHeight - lineHeight * static_cast<int>(Lines.size())) * 0.5));
-    canvas.save();
     int typed = 0;
     for (const QString& line : Lines) {
         const int slack = alignment == taLeftJustify ? 0 : MaxWidth - LineWidth(font, line);
-        DrawLine(canvas, line, font, pen + QPoint(alignment == taCenter ? slack / 2 : slack, 0), style, typed);
+        placed.push_back(PlaceLine(line, font, pen + QPoint(alignment == taCenter ? slack / 2 : slack, 0), typed));
         pen.ry() += lineHeight;
     }
-    canvas.restore();
+    return placed;
 }
 
-void TItemText::DrawLine(QPainter& canvas, const QString& line, const TTextFont& font, QPoint pen, TDrawingStyle style,
-                         int& typed) const
+TItemText::TPlacedLine TItemText::PlaceLine(const QString& line, const TTextFont& font, QPoint pen, int& typed) const
+{
+    const TTextEffects effects = ActiveEffects();
+    TPlacedLine placed;
+    int column = 0;
+    for (const QString& character : CharactersOf(line)) {
+        ++typed;
+        ++column;
+        if (((effects & teTypeWriter) && typed > TypePos) || pen.x() > std::numeric_limits<qint16>::max())
+            break;
+
+        TTextFont shown = font;
+        if (const int fromCrest = std::abs(typed - TypePos); (effects & TeTolaat) && fromCrest <= 1)
+            shown.Points *= 3 - fromCrest;
+        const int raise = 2 * (shown.Points / 2 - font.Points / 2);
+        if (effects & teElastic)
+            pen.rx() += column * BungeeStep;
+        const int width = TextMeasurer().TextWidth(shown, character);
+        placed.push_back({character, shown, pen - QPoint(0, raise), width});
+        pen.rx() += width + Spacing;
+    }
+    return placed;
+}
+
+void TItemText::DrawLine(QPainter& canvas, const TPlacedLine& line, TDrawingStyle style) const
 {
     // Characters of one font, colour and height are drawn in one go.
     struct TRun {
@@ -87,28 +130,13 @@ void TItemText::DrawLine(QPainter& canvas, const QString& line, const TTextFont&
     };
 
     const TTextEffects effects = ActiveEffects();
-    int column = 0;
-    for (const QString& character : CharactersOf(line)) {
-        ++typed;
-        ++column;
-        if (((effects & teTypeWriter) && typed > TypePos) || pen.x() > std::numeric_limits<qint16>::max())
-            break;
-
-        TTextFont shown = font;
-        if (const int fromCrest = std::abs(typed - TypePos); (effects & TeTolaat) && fromCrest <= 1)
-            shown.Points *= 3 - fromCrest;
-        const int raise = 2 * (shown.Points / 2 - font.Points / 2);
-        if (effects & teElastic)
-            pen.rx() += column * BungeeStep;
+    for (const TPlacedGlyph& glyph : line) {
         const TColor color = style == dsFocus ? clSilver : (effects & teBlink) ? RandomColor() : Font.Color;
-
-        const QPoint at = pen - QPoint(0, raise);
-        if (!run.Characters.empty() && (shown != run.Font || color != run.Color || at.y() != run.Start.y()))
+        if (!run.Characters.empty() && (glyph.Font != run.Font || color != run.Color || glyph.At.y() != run.Start.y()))
             drawRun();
         if (run.Characters.empty())
-            run = {shown, color, at, {}};
-        run.Characters.push_back({character, at.x() - run.Start.x()});
-        pen.rx() += TextMeasurer().TextWidth(shown, character) + Spacing;
+            run = {glyph.Font, color, glyph.At, {}};
+        run.Characters.push_back({glyph.Character, glyph.At.x() - run.Start.x()});
     }
     drawRun();
 }

@@ -210,7 +210,7 @@ private:
     void DeleteSelectedItem();
     void MoveToLayer(TUndoAction action, int steps);
     QString UnusedSceneName() const;
-    bool ReplaceCard(TTextStr& stream, const QString& staging, const QString& projectName);
+    bool ReplaceCard(TTextStr& stream, const QString& staging, const QString& project);
     /// Clears what belongs to the card that was open before, but keeps the scenes just read.
     void TakeReadCard();
     bool SaveTo(const QString& path);

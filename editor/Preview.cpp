@@ -6,8 +6,8 @@
 #include "foundation/Files.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
+#include "foundation/WebPage.h"
 #include "foundation/WorkFolder.h"
-#include "platform/Browser.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -70,12 +70,6 @@ QByteArray BuildPreviewScript(TCardHost& card)
            QJsonDocument(preview).toJson(QJsonDocument::Compact) + ");\n";
 }
 
-TPageOpener& PageOpener()
-{
-    static TPageOpener opener = OpenInWebBrowser;
-    return opener;
-}
-
 void PreviewInBrowser(TOpenCard& card)
 {
     if (!card.IsEditing())
@@ -87,5 +81,5 @@ void PreviewInBrowser(TOpenCard& card)
     } catch (const EInOutError& failure) {
         ShowMessageForm("Error", QString::fromUtf8(failure.what()));
     }
-    PageOpener()(PreviewPageAddress(PreviewScriptFile()));
+    OpenPage(PreviewPageAddress(PreviewScriptFile()));
 }

@@ -2,8 +2,6 @@
 
 #include <QUrl>
 
-#include <functional>
-
 class TCardHost;
 class TOpenCard;
 
@@ -19,9 +17,5 @@ QUrl PreviewPageAddress(const QString& scriptFile);
 
 /// The script that hands the page the card: its stage size, parameter text and media as data addresses.
 QByteArray BuildPreviewScript(TCardHost& card);
-
-/// How the page is opened; tests put their own in its place.
-using TPageOpener = std::function<void(const QUrl&)>;
-TPageOpener& PageOpener();
 
 void PreviewInBrowser(TOpenCard& card);

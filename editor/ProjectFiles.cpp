@@ -40,6 +40,12 @@ bool IsProjectName(const QString& name)
     return name.endsWith(ProjectExtension, Qt::CaseInsensitive);
 }
 
+/// Names the project under the message: it may have come from the command line or a list, not from a dialog just seen.
+void ShowRefusal(const QString& text, const QString& project, TMsgButtons buttons = mbOK)
+{
+    ShowMessageForm("Error", text + '\n' + QDir::toNativeSeparators(project), buttons);
+}
+
 } // namespace
 
 void TOpenCard::NewProject()
@@ -71,7 +77,7 @@ bool TOpenCard::OpenProject(QString& folder, bool showDialog)
     const TBusy busy(*ProjectDialogs);
     // Refused before anything changes, so that the open card and its working folder stay as they are.
     if (!IsProjectPackage(name)) {
-        ShowError("Error.NotProject", ProductName);
+        ShowRefusal(LangStrings.GetTextFmt("Error.NotProject", ProductName), name);
         return false;
     }
     const TScratchFolder staging;
@@ -80,20 +86,20 @@ bool TOpenCard::OpenProject(QString& folder, bool showDialog)
     std::unique_ptr<TTextStrFile> stream;
     try {
         if (!UnpackFolder(name, staging.Path)) {
-            ShowError("Error.NotProject", ProductName);
+            ShowRefusal(LangStrings.GetTextFmt("Error.NotProject", ProductName), name);
             return false;
         }
         stream = OpenCardFile(staging.Path + CardFileName);
         MagazineLists->CheckLists(staging.Path);
     } catch (const ECardFileRefused& refusal) {
-        ShowMessageForm("Error", QString::fromUtf8(refusal.what()), mbCancel);
+        ShowRefusal(QString::fromUtf8(refusal.what()), name, mbCancel);
         return false;
     } catch (const EDamagedData& damage) {
-        ShowMessageForm("Error", QString::fromUtf8(damage.what()));
+        ShowRefusal(QString::fromUtf8(damage.what()), name);
         return false;
     }
 
-    if (!ReplaceCard(*stream, staging.Path, NameOf(name)))
+    if (!ReplaceCard(*stream, staging.Path, name))
         return false;
     ProjectFile = name;
     ProjectName = NameOf(name);
@@ -107,7 +113,7 @@ bool TOpenCard::OpenProject(QString& folder, bool showDialog)
 
 // The old card goes before the new one is read, so that the pool cannot give it pictures of the old card's names.
 // When the new card cannot be read, the old one is read back from its snapshot, with its files.
-bool TOpenCard::ReplaceCard(TTextStr& stream, const QString& staging, const QString& projectName)
+bool TOpenCard::ReplaceCard(TTextStr& stream, const QString& staging, const QString& project)
 {
     TTextStrMem snapshot;
     WriteCard(snapshot, *this);
@@ -121,7 +127,7 @@ bool TOpenCard::ReplaceCard(TTextStr& stream, const QString& staging, const QStr
     bool replacedFiles = false;
     try {
         // The loading window may let events through before and after this, but not while there is no card.
-        ProjectDialogs->ShowLoading(projectName, stream, [&] {
+        ProjectDialogs->ShowLoading(NameOf(project), stream, [&] {
             SelectItem(nullptr);
             PathBlinking = false;
             Scenes.ClearItems();
@@ -150,7 +156,7 @@ bool TOpenCard::ReplaceCard(TTextStr& stream, const QString& staging, const QStr
         UpdateStage();
         if (!dynamic_cast<const EVorlanesError*>(&failure))
             throw;
-        ShowMessageForm("Error", QString::fromUtf8(failure.what()));
+        ShowRefusal(QString::fromUtf8(failure.what()), project);
         return false;
     }
     return true;

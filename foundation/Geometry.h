@@ -17,6 +17,12 @@ struct TRect {
     QPoint TopLeft() const { return {Left, Top}; }
     bool Contains(QPoint p) const { return p.x() >= Left && p.x() < Right && p.y() >= Top && p.y() < Bottom; }
     TRect Shrunk(int by) const { return {Left + by, Top + by, Right - by, Bottom - by}; }
+    /// The smallest rectangle that holds both.
+    TRect United(const TRect& other) const
+    {
+        return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
+                std::max(Bottom, other.Bottom)};
+    }
     QRect ToQRect() const { return {Left, Top, Width(), Height()}; }
     bool operator==(const TRect&) const = default;
 

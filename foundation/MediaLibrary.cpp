@@ -41,7 +41,8 @@ QString WithImpliedExtension(const QString& reference)
 
 QString DescribeBadReference(const QString& type, const QString& library, LibraryKind kind)
 {
-    if (!LibraryTypes.contains(type))
+    // Without the search's indexes a picture type has no libraries at all, so the type is what is wrong.
+    if (!LibraryTypes.contains(type) || (!MediaIndexesLoaded && type != "sound"))
         return LangStrings.GetTextFmt("Error.BadMediaType", type);
     if (LibNames.contains(library, Qt::CaseInsensitive) && GetLibraryDir(library, kind).isEmpty())
         return LangStrings.GetTextFmt("Error.LibNotFound", library);

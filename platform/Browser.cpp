@@ -110,17 +110,17 @@ QStringList ExecCommand(const QString& execLine, const QUrl& url)
     return command;
 }
 
-void OpenInWebBrowser(const QUrl& url)
+bool OpenInWebBrowser(const QUrl& url)
 {
     const QString address = url.toString(QUrl::FullyEncoded);
     for (const QString& browser : qEnvironmentVariable("BROWSER").split(':', Qt::SkipEmptyParts)) {
         if (ProgramStarter()(browser, {address}))
-            return;
+            return true;
     }
     if (const QString entry = DefaultBrowserEntry(); !entry.isEmpty()) {
         if (const QStringList command = ExecCommand(ExecLineOf(entry), url);
             !command.isEmpty() && ProgramStarter()(command.first(), command.mid(1)))
-            return;
+            return true;
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }

@@ -14,8 +14,8 @@ using TProgramStarter = std::function<bool(const QString& program, const QString
 TProgramStarter& ProgramStarter();
 
 /// Opens the address in the browser that $BROWSER names, else in the desktop's default web browser, else through the
-/// desktop's own handler of the address.
-void OpenInWebBrowser(const QUrl& url);
+/// desktop's own handler of the address. False when none of them could be started.
+bool OpenInWebBrowser(const QUrl& url);
 
 /// The program and arguments of a desktop entry's Exec line for the address; empty when the line holds no program.
 QStringList ExecCommand(const QString& execLine, const QUrl& url);

@@ -240,6 +240,11 @@ std::optional<TImageFileInfo> ImageFileInfo(const QString& path)
     return OtherInfo(file);
 }
 
+QString PictureFileFilter()
+{
+    return "Bitmap Files|*.bmp|JPEG Files|*.jpg;*.jpeg|PNG Files|*.png|GIF Files|*.gif";
+}
+
 TKitResult LoadImageFile(const QString& path, TKitBitmap& bitmap, int bits)
 {
     const std::optional<TImageFileInfo> info = ImageFileInfo(path);

@@ -23,6 +23,9 @@ struct TImageFileInfo {
 /// Nothing for a file that is missing, of no format the kit reads, or shorter than its header says.
 std::optional<TImageFileInfo> ImageFileInfo(const QString& path);
 
+/// The formats the kit reads as entries of an open dialog's filter: "Bitmap Files|*.bmp|JPEG Files|*.jpg;*.jpeg|...".
+QString PictureFileFilter();
+
 /// A picture as the kit holds it. A picture of at most 8 bits is Indexed8 with its palette; a deeper one is ARGB32,
 /// every pixel either opaque or fully transparent.
 struct TKitBitmap {

@@ -13,7 +13,8 @@ void WriteMachineHive(const QString& path)
     TRegistry hive(TRegistry::LocalMachine);
     hive.WriteString(ProductKey + "EDITOR", "SearchEnabled", "1");
     hive.WriteString(ProductKey + "EDITOR", "helpFileName", "Help.html");
-    hive.WriteString(ProductKey + "EDITOR", "ContextSensitiveHelp", "1");
+    // A switch is read as a number only.
+    hive.WriteInteger(ProductKey + "EDITOR", "ContextSensitiveHelp", 1);
     hive.WriteString(ProductKey + "DIRECTORY", "searchLibrary", MediaFolder);
     hive.WriteString(ProductKey + "DIRECTORY", "searchPreview", PreviewFolder);
     hive.WriteString(ProductKey + "DIRECTORY", "searchJava", GifFolder);

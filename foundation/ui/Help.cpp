@@ -3,21 +3,7 @@
 #include "foundation/Files.h"
 #include "foundation/Hints.h"
 #include "foundation/Settings.h"
-
-#include <QDesktopServices>
-#include <QUrl>
-
-namespace {
-
-void Open(const QUrl& url)
-{
-    if (OpenInBrowser)
-        OpenInBrowser(url);
-    else
-        QDesktopServices::openUrl(url);
-}
-
-} // namespace
+#include "foundation/WebPage.h"
 
 void ShowHelp(int topic)
 {
@@ -26,7 +12,7 @@ void ShowHelp(int topic)
     QUrl url = QUrl::fromLocalFile(MatchPathCase(Settings::HelpFile));
     if (topic > 0)
         url.setFragment(QString::number(topic));
-    Open(url);
+    OpenPage(url);
 }
 
 void ShowContextHelp()
@@ -37,5 +23,5 @@ void ShowContextHelp()
 
 void OpenWebSitePage()
 {
-    Open(QUrl::fromLocalFile(MatchPathCase(Settings::ApplicationDir + "Data/webSite.html")));
+    OpenPage(QUrl::fromLocalFile(MatchPathCase(Settings::ApplicationDir + "Data/webSite.html")));
 }

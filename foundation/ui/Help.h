@@ -1,12 +1,5 @@
 #pragma once
 
-#include <QUrl>
-
-#include <functional>
-
-/// Opens an address in the user's browser; tests put in their own.
-inline std::function<void(const QUrl&)> OpenInBrowser;
-
 /// Opens the help file in the browser, at the anchor named by the topic's number; at its start for topic 0.
 /// Does nothing when the installation has no help file.
 void ShowHelp(int topic = 0);

@@ -89,6 +89,15 @@ int TMsgForm::Execute(const QString& title, const QString& text, TMsgButtons but
     return ShowModal();
 }
 
+bool TMsgForm::FormKeyDown(const QKeyEvent& key)
+{
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && BtnOk->isHidden()) {
+        BtnCancelClick();
+        return true;
+    }
+    return TStdTavikForm::FormKeyDown(key);
+}
+
 void TMsgForm::FitToText()
 {
     StdLabelTitle->adjustSize();

@@ -23,6 +23,8 @@ protected:
     /// Leaves taking the language texts to the subclass.
     explicit TMsgForm(const QString& name);
 
+    /// Enter answers with the only button also when that is Cancel.
+    bool FormKeyDown(const QKeyEvent& key) override;
     void DrawBottomCurve(QPainter& canvas) override;
     /// Draws the named curve into the bottom-right corner.
     void DrawMessageCurve(QPainter& canvas, const QString& name, int bandTop);

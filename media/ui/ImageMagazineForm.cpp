@@ -2,6 +2,8 @@
 
 #include "foundation/LangStrings.h"
 #include "foundation/Settings.h"
+#include "media/ui/FileChooser.h"
+#include "platform/ImagingKit.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,7 +19,7 @@ TImageMagazineForm::TImageMagazineForm(const QString& name, TCardMagazines& medi
     : TMagazineForm(name, media, &magazine), Pictures(magazine)
 {
     setFixedSize(367, 433);
-    FileFilter = "Bitmap Files|*.bmp|JPEG Files|*.jpg|All Files|*.bmp;*.jpg";
+    FileFilter = PictureFileFilter() + '|' + AllFilesFilter;
     FilterIndex = 1;
     preview->move(246, 57);
     BtnCancel->move(193, 387);

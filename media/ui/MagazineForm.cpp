@@ -5,6 +5,7 @@
 #include "foundation/Settings.h"
 #include "media/LibraryBrowser.h"
 #include "media/ui/FileChooser.h"
+#include "platform/ImagingKit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +16,11 @@
 namespace {
 
 constexpr TColor InfoColor = 0x9B9B9D;
-const QString MediaFilter = "Bitmap Files|*.bmp|JPEG Files|*.jpg|Sounds (*.wav)|*.wav|All Files|*.bmp;*.jpg;*.wav";
-constexpr int AllMedia = 4;
+/// Opens on All Files, its last entry.
+QString MediaFilter()
+{
+    return PictureFileFilter() + "|Sounds (*.wav)|*.wav|" + AllFilesFilter;
+}
 
 QListWidget* NewList(QWidget* parent)
 {
@@ -218,7 +222,9 @@ void TMagazineForm::ImportBtnClick()
 void TMagazineForm::ImportMediaFiles()
 {
     // This dialog is none of the magazines' own, so their lists keep the folders of their own dialogs.
-    const QStringList files = FileChooser().ChooseFiles(window(), LastImportDir(), MediaFilter, AllMedia);
+    const QString filter = MediaFilter();
+    const QStringList files =
+        FileChooser().ChooseFiles(window(), LastImportDir(), filter, static_cast<int>(DialogFilters(filter).size()));
     if (files.isEmpty())
         return;
     LastImportDir() = QFileInfo(files.front()).absolutePath() + '/';

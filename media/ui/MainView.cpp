@@ -8,6 +8,7 @@
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
 #include "foundation/ui/FormTexts.h"
+#include "foundation/ui/Help.h"
 #include "foundation/ui/Modal.h"
 
 #include <QApplication>
@@ -1626,7 +1627,9 @@ void TSEMainForm::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TSEMainForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+    if (event->key() == Qt::Key_F1)
+        RunGuarded([] { ShowContextHelp(); });
+    else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         QDialog::keyPressEvent(event);
 }
 

@@ -171,7 +171,7 @@ void TSoundForm::SelectKind(int kind)
 {
     SoundPlayer().StopAll();
     CurrentKind = kind;
-    const bool paged = Categories().size() > PageLines + 1;
+    const bool paged = Categories().size() > PageLines;
     BtnArrowUp->setVisible(paged);
     BtnArrowDown->setVisible(paged);
     ControlOnHint(PBoxCategories, KindTabTable[kind].CategoryHint);

@@ -78,6 +78,33 @@ TEST_F(MessageBox, ShowsTheCallersButtonsOnTheirCurve)
                    "message-two-buttons");
 }
 
+TEST_F(MessageBox, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
+{
+    const struct {
+        TMsgButtons Buttons;
+        Qt::Key Key;
+        int Answer;
+    } cases[] = {
+        {mbOK, Qt::Key_Return, mrOk},
+        {mbOK, Qt::Key_Enter, mrOk},
+        {mbOK, Qt::Key_Escape, mrCancel},
+        {mbCancel, Qt::Key_Return, mrCancel},
+        {mbCancel, Qt::Key_Enter, mrCancel},
+        {mbCancel, Qt::Key_Escape, mrCancel},
+        {mbOK | mbCancel, Qt::Key_Return, mrOk},
+        {mbOK | mbCancel, Qt::Key_Escape, mrCancel},
+    };
+    for (const auto& c : cases) {
+        bool closed = false;
+        const int answer = Show("Error", "?", c.Buttons, [&](TMsgForm& box) {
+            QTest::keyClick(&box, c.Key);
+            closed = !box.isVisible();
+        });
+        EXPECT_TRUE(closed) << "case " << &c - cases;
+        EXPECT_EQ(answer, c.Answer) << "case " << &c - cases;
+    }
+}
+
 TEST_F(MessageBox, CanBeAnsweredWithoutTheInterfaceArchive)
 {
     OpenResourceArchive(Root + "missing");

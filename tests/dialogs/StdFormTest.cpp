@@ -6,7 +6,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Fixtures.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -52,18 +52,6 @@ public:
     QFrame* Box = new QFrame(this);
     QListWidget* Entries = new QListWidget(Box);
     QStringList Seen;
-};
-
-/// Receives what would go to the browser.
-class TBrowser : public QObject {
-    Q_OBJECT
-
-public:
-    TBrowser() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~TBrowser() override { QDesktopServices::unsetUrlHandler("file"); }
-    Q_SLOT void Open(const QUrl& url) { Opened.append(url.toString()); }
-
-    QStringList Opened;
 };
 
 class DialogFrame : public TProgramTest {
@@ -192,7 +180,7 @@ TEST_F(DialogFrame, InfoLineShowsTheHintOfWhatIsUnderThePointer)
 
 TEST_F(DialogFrame, F1OpensHelpOnTheLastHintWhenSwitchedOn)
 {
-    TBrowser browser;
+    TBrowserStandIn browser;
     Settings::HelpFile = "/help/index.html";
     Answer([&] {
         LastHintId = 20;
@@ -204,7 +192,16 @@ TEST_F(DialogFrame, F1OpensHelpOnTheLastHintWhenSwitchedOn)
         Settings::HelpFile.clear();
         Type(Qt::Key_F1);
     });
-    EXPECT_EQ(browser.Opened, QStringList({"file:///help/index.html#20", "file:///help/index.html"}));
+    EXPECT_EQ(browser.Opened, QList<QUrl>({QUrl("file:///help/index.html#20"), QUrl("file:///help/index.html")}));
+    EXPECT_THAT(Messages.Shown, testing::IsEmpty());
+
+    browser.Starts = false;
+    Settings::HelpFile = "/help/index.html";
+    Answer([&] { Type(Qt::Key_F1); });
+    EXPECT_THAT(Messages.Shown, testing::ElementsAre(QString("Error: No web browser could be started to show %1\r\n"
+                                                             "Set BROWSER to the browser's program, or choose a "
+                                                             "default web browser for the desktop")
+                                                         .arg(QDir::toNativeSeparators("/help/index.html"))));
 }
 
 TEST_F(DialogFrame, LaysItselfOutAnewForEachShowing)
@@ -235,5 +232,3 @@ TEST_F(DialogFrame, LaysItselfOutAnewForEachShowing)
 }
 
 } // namespace
-
-#include "StdFormTest.moc"

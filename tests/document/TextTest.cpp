@@ -116,6 +116,31 @@ TEST_F(Text, EachEffectHasItsOwnTimetable)
     EXPECT_EQ(DrawnAt(NewText({}, teShrink), 3), "");
 }
 
+TEST_F(Text, TheBoundsHoldEveryCharacterWhereTheEffectsDrawItNow)
+{
+    const struct {
+        TTextEffects Effects;
+        int Delay, Tick;
+        TRect Bounds;
+    } cases[] = {
+        {{}, 1, 0, {0, 0, 20, 60}},       {TeTolaat, 1, 0, {0, -20, 50, 60}},  {TeTolaat, 1, 1, {0, -20, 50, 70}},
+        {TeTolaat, 1, 4, {0, 0, 20, 60}}, {teElastic, 2, 60, {0, 0, 113, 60}}, {teTypeWriter, 2, 1, {0, 0, 20, 60}},
+        {teShrink, 1, 7, {0, 0, 20, 60}},
+    };
+    for (const auto& c : cases) {
+        TItemText& text = NewText({"ab", "", "c"}, c.Effects);
+        text.EffectDelay = c.Delay;
+        TItemBase& item = *text.OwnerItem();
+        item.Position = item.HotSpot;
+        text.Tick(c.Tick);
+        EXPECT_EQ(item.GetBoundsRect(), c.Bounds) << "case " << &c - cases;
+        EXPECT_EQ(item.HitTest(false, c.Bounds.TopLeft()), TItemHit({spPicture, 0})) << "case " << &c - cases;
+        item.LayoutTimeActions();
+        EXPECT_EQ(item.GetButtonsRect().Left, c.Bounds.Right + 1) << "case " << &c - cases;
+    }
+    EXPECT_EQ(DrawnAt(NewText({"ab"}, TeTolaat), 0), "a@0,-20x30 b@30,-10x20") << "what is drawn stays as it was";
+}
+
 TEST_F(Text, BlinkingGivesEachCharacterAColorOfItsOwn)
 {
     const QScopedValueRollback<std::function<int()>> counting(RandomChannel, [n = 0]() mutable { return ++n; });

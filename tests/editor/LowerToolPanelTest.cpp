@@ -152,7 +152,8 @@ TEST_F(LowerToolPanel, ShowsThePanelsOfTheSelectionWithNothingCutOff)
                     << c.Name << ": " << qPrintable(control->objectName()) << " at " << size.width();
             }
             const QRect properties(Find("PropPanel")->pos(), Find("PropPanel")->size());
-            EXPECT_FALSE(isShown("PathPropPanel") && Find("PathPropPanel")->geometry().intersects(properties)) << c.Name;
+            EXPECT_FALSE(isShown("PathPropPanel") && Find("PathPropPanel")->geometry().intersects(properties))
+                << c.Name;
             const bool small = size == minimum;
             SaveScreenshot(lower->grab().toImage(), QString("lower-panel-%1%2").arg(c.Name, small ? "-minimum" : ""));
         }
@@ -391,8 +392,7 @@ TEST_F(LowerToolPanel, EveryControlWithAHelpContextHasAHintThatFitsAndAHelpTopic
 
 TEST_F(LowerToolPanel, F1OpensTheHelpAtTheTopicOfTheHintShown)
 {
-    QStringList opened;
-    OpenInBrowser = [&](const QUrl& url) { opened.append(url.toString()); };
+    const TBrowserStandIn browser;
     BuildBanner();
     Select(Text);
     // The pointer is where the mouse moves, as on a screen: the window looks there after a change.
@@ -409,9 +409,8 @@ TEST_F(LowerToolPanel, F1OpensTheHelpAtTheTopicOfTheHintShown)
     LastHintId = 0; // No hint: F1 opens nothing.
     Key(Qt::Key_F1);
     Form->MainMenu->Entry("MenuHelp_Topics")->trigger();
-    OpenInBrowser = nullptr;
-    const QString file = QUrl::fromLocalFile(MatchPathCase(Settings::HelpFile)).toString();
-    EXPECT_EQ(opened, QStringList({file + "#3080", file, file}));
+    const QUrl file = QUrl::fromLocalFile(MatchPathCase(Settings::HelpFile));
+    EXPECT_EQ(browser.Opened, QList<QUrl>({QUrl(file.toString() + "#3080"), file, file}));
 }
 
 } // namespace

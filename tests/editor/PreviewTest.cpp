@@ -34,10 +34,8 @@ protected:
         Settings::HtmlDir = Root + "html";
         WriteFile("Data/htmlTemp.htm", "<p>[Card description field]</p>\r\n");
         WriteFile("Classes/VorlanesPlayer.js", "// player");
-        PageOpener() = [this](const QUrl& address) { Opened.append(address); };
         Runner = Place(MakeImage("box", StraightPath));
     }
-    ~Preview() override { PageOpener() = Before; }
 
     QJsonObject PreviewScript() const
     {
@@ -47,9 +45,8 @@ protected:
         return QJsonDocument::fromJson(script.mid(open + 1, script.lastIndexOf(')') - open - 1)).object();
     }
 
-    const TPageOpener Before = PageOpener();
     TSaveAsDialogs* const SaveAs = new TSaveAsDialogs;
-    QList<QUrl> Opened;
+    TBrowserStandIn Browser;
     TItemBase* Runner;
 };
 
@@ -99,12 +96,22 @@ TEST_F(Preview, ThePageIsOpenedWithTheScriptOfTheCardInItsFragment)
     Settings::HtmlDir = Root + "My HTML Files #1";
     PreviewInBrowser(Card);
 
-    ASSERT_EQ(Opened.size(), 1);
-    const QUrl page = Opened.first();
+    ASSERT_EQ(Browser.Opened.size(), 1);
+    const QUrl page = Browser.Opened.first();
     EXPECT_EQ(page.toLocalFile(), Root + "Data/preview.html");
     const QUrl script(page.fragment(QUrl::FullyEncoded));
     EXPECT_EQ(script.toLocalFile(), Root + "My HTML Files #1/upload_file.js");
     EXPECT_TRUE(QFileInfo::exists(script.toLocalFile()));
+}
+
+TEST_F(Preview, WithoutABrowserTheMessageNamesThePageThatCouldNotBeShown)
+{
+    Browser.Starts = false;
+    PreviewInBrowser(Card);
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown[0].startsWith("Error: No web browser could be started to show " +
+                                             QDir::toNativeSeparators(Root + "Data/preview.html") + "\r\n"))
+        << Messages.Shown[0].toStdString();
 }
 
 TEST_F(Preview, TheScriptCarriesTheCardAndItsMedia)

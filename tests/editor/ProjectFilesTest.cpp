@@ -286,8 +286,10 @@ TEST_F(ProjectFiles, ARefusedProjectLeavesTheOpenCardAsItWas)
         EXPECT_EQ(TextDefaults.Spacing, 7);
         EXPECT_EQ(WorkFolderCount(), 1);
         ASSERT_EQ(Messages.Shown.size(), 1);
+        const QString named = '\n' + QDir::toNativeSeparators(path);
+        EXPECT_TRUE(Messages.Shown[0].endsWith(named)) << "the message names the project";
         if (!c.Message.isEmpty()) {
-            EXPECT_EQ(Messages.Shown[0], c.Message);
+            EXPECT_EQ(Messages.Shown[0], c.Message + named);
         }
     }
     EXPECT_THAT([&] { Open(Projects + "missing.tvk"); }, testing::Throws<EInOutError>());

@@ -63,6 +63,23 @@ TEST_F(StageMouse, APressSelectsByThePixel)
     EXPECT_THAT(TakeUndo(), IsEmpty());
 }
 
+TEST_F(StageMouse, AnEffectTextIsPressedWhereItsLettersAreDrawnAtTheFrameShown)
+{
+    TItemBase* sale = Place(MakeText({"Sale!"}, {{100, 60}}));
+    TextOf(sale).Effects = TeTolaat;
+    TextOf(sale).EffectsEnabled = true;
+    Card.UpdateStage();
+    ASSERT_EQ(Card.CurFrame, 0);
+    // At frame 0 the wave has raised the first letters to three and two times their size, above the text's frame.
+    const TRect frame = TRect::At(sale->Position - sale->HotSpot, sale->GetWidth(), sale->GetHeight());
+    const QPoint onFirstLetter = frame.TopLeft() + QPoint(2, -10);
+    Gesture({onFirstLetter});
+    EXPECT_EQ(Card.SelItem, sale);
+    EXPECT_EQ(Card.SelPart, spPicture);
+    EXPECT_TRUE(sale->GetBoundsRect().Contains(onFirstLetter)) << "the selection frame holds the letter";
+    EXPECT_GT(sale->GetButtonsRect().Left, frame.Right) << "the side buttons stand beside the enlarged letters";
+}
+
 TEST_F(StageMouse, PressingAnItemThatComesLaterGoesToItsFirstFrame)
 {
     Select(Bring(At(Place(MakeImage()), 50), MakeImage("ring", {{300, 50}})));

@@ -102,4 +102,19 @@ TEST_F(MediaLibrary, ABadReferenceIsAMissingMediumThatIsReportedOnceAndLater)
                                            "Error: Library not found nofolders"}));
 }
 
+TEST_F(MediaLibrary, WithoutTheSearchAPictureReferenceHasABadTypeAndASoundABadLibrary)
+{
+    Settings::SearchEnabled = false;
+    FreeLibraryLists();
+    AddDefaultLibrary();
+    LoadMediaIndexes();
+    for (const char* reference : {"deflib/image/apple", "deflib/anim/run", "deflib/bkd/sky"})
+        EXPECT_TRUE(LoadMediaBitmap(reference).isNull()) << reference;
+    EXPECT_FALSE(MediaExists("deflib/sound/pop.wav"));
+    MediaExists("deflib/cursors/00"); // Not a library's: nothing to report.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Messages.Shown, QStringList({"Error: Bad media type image", "Error: Bad media type anim",
+                                           "Error: Bad media type bkd", "Error: Bad media library sound deflib"}));
+}
+
 } // namespace

@@ -108,7 +108,7 @@ TEST(LanguageResources, HoldEveryKeyAndDifferInTheMainWindowFontOnly)
 {
     const TLangStringList english("ENGLISH", "LANGUAGES");
     const TLangStringList japanese("Japanese", "LANGUAGES");
-    ASSERT_EQ(ExpectedKeys().size(), 517);
+    ASSERT_EQ(ExpectedKeys().size(), 518);
     ASSERT_EQ(KeysOf(english), ExpectedKeys());
     ASSERT_EQ(KeysOf(japanese), ExpectedKeys());
 

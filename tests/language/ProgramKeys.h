@@ -94,5 +94,5 @@ Error: UnrecognizableItem UnknownAction LoadingAnimation ImportAnimation CanNotF
     InWorkFolder ColorMode BadMediaType BadMediaLib DiskSpaceForRun MissingFiles Pasting MemoryToLoadImage LoadingImage
     MemoryToSaveImage SaveImage NilDestinationList ListWasNotFound BadFile NotProject LibraryGif OpenImage
     LoadSelectedAnimation AnimationSlidesShow PreviewAnimation PreviewImage BackgroundImage NoAnswers NoBorder SndName
-    LibNotFound ReadingFile WizardLibrary
+    LibNotFound NoBrowser ReadingFile WizardLibrary
 )";

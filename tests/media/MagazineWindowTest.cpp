@@ -7,6 +7,8 @@
 #include "media/LibraryBrowser.h"
 #include "media/ui/FileChooser.h"
 #include "media/ui/MagazineWindows.h"
+#include "platform/Gif.h"
+#include "platform/ImagingKit.h"
 #include "tests/support/Cards.h"
 #include "tests/support/Dialogs.h"
 
@@ -39,14 +41,27 @@ struct TFakeBrowser final : TLibraryBrowser {
 struct TChosenFiles final : TFileChooser {
     TChosenFiles() { SetFileChooser(this); }
     ~TChosenFiles() override { SetFileChooser(nullptr); }
-    QStringList ChooseFiles(QWidget*, const QString& folder, const QString&, int) override
+    QStringList ChooseFiles(QWidget*, const QString& folder, const QString& filter, int filterIndex) override
     {
         Folders.append(folder);
+        Filters.emplace_back(filter, filterIndex);
         return Files;
     }
     QStringList Files;
     QStringList Folders;
+    std::vector<std::pair<QString, int>> Filters;
 };
+
+/// The files of the folder that the dialog lists under each of its filters, as it takes the patterns from them.
+std::vector<QStringList> ListedFiles(const QString& filter, const QDir& folder)
+{
+    std::vector<QStringList> listed;
+    for (const QString& entry : DialogFilters(filter)) {
+        const QString patterns = entry.section('(', -1).chopped(1);
+        listed.push_back(folder.entryList(patterns.split(' '), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    }
+    return listed;
+}
 
 class MagazineWindow : public TCardTest {
 protected:
@@ -277,4 +292,42 @@ TEST_F(MagazineWindow, AnEntryWhoseFileIsGoneIsListedAsMissingAndCanStillBeChose
         EXPECT_EQ(form->ShowModal(), mrOk);
         EXPECT_EQ(form->LastChosenName, gone);
     }
+}
+
+TEST_F(MagazineWindow, TheImportDialogsListEveryPictureTheKitReadsAndAllFilesListsEveryFile)
+{
+    const QImage picture = SolidPicture(4, 4, Qt::red);
+    ASSERT_TRUE(QDir().mkpath(Root + "In"));
+    for (const auto& [name, format] :
+         {std::pair("a.bmp", "BMP"), {"b.JPG", "JPEG"}, {"c.jpeg", "JPEG"}, {"d.png", "PNG"}, {"e.PNG", "PNG"}})
+        ASSERT_TRUE(picture.save(Root + "In/" + name, format));
+    WriteFile("In/f.gif", EncodeIndexedGif(picture.convertToFormat(QImage::Format_Indexed8)));
+    WriteFile("In/g.wav", PcmWave(1, 8, 11025, 10));
+    WriteFile("In/notes.txt", "notes");
+    WriteFile("In/README", "read me");
+    const QDir folder(Root + "In");
+    const QStringList everything = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList pictures;
+    for (const QString& file : everything) {
+        if (ImageFileInfo(folder.filePath(file)))
+            pictures.append(file);
+    }
+    ASSERT_EQ(pictures, QStringList({"a.bmp", "b.JPG", "c.jpeg", "d.png", "e.PNG", "f.gif"}));
+
+    Windows.Plain().ImportMediaFiles();
+    User.Script = [&](QDialog&) { Click(Windows.Images().ImportBtn); };
+    Windows.Images().ShowModal();
+    ASSERT_EQ(Chooser.Filters.size(), 2u);
+    for (const auto& [filter, index] : Chooser.Filters) {
+        SCOPED_TRACE(filter.toStdString());
+        const std::vector<QStringList> listed = ListedFiles(filter, folder);
+        EXPECT_EQ(listed.back(), everything);
+        for (const QString& file : pictures) {
+            EXPECT_TRUE(
+                std::any_of(listed.begin(), listed.end() - 1, [&](const QStringList& l) { return l.contains(file); }))
+                << file.toStdString() << " has a filter of its own format";
+        }
+    }
+    EXPECT_EQ(Chooser.Filters[0].second, static_cast<int>(ListedFiles(Chooser.Filters[0].first, folder).size()))
+        << "File/Import Media opens on All Files";
 }

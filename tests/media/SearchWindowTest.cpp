@@ -10,6 +10,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Fixtures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +229,31 @@ TEST_F(SearchWindow, HoveringPreviewsAfterTheDelayAndClicksTellSingleFromDouble)
     ASSERT_GE(record, 0);
     EXPECT_EQ(Magazine.Imported.front(), DataLibrary.ImageSE.Items()[record].Title + '|' +
                                              DataLibrary.ImageSE.Items()[record].Name + "\\o1s1c1.BMP");
+}
+
+TEST_F(SearchWindow, F1OpensTheHelpTopicOfTheControlUnderThePointer)
+{
+    Settings::ContextSensitiveHelp = true;
+    const QString help = QString::fromUtf8(ReadFileBytes(Settings::HelpFile));
+    const TBrowserStandIn browser;
+    QStringList topics;
+    Open(skImage, [&](TSEMainForm& form) {
+        for (QWidget* control : {static_cast<QWidget*>(form.RandomBtn), static_cast<QWidget*>(form.NameBar)}) {
+            MoveMouse(control, {5, 5});
+            MoveMouse(control, {6, 5});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            topics.append(QString::number(LastHintId));
+        }
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    EXPECT_EQ(topics, QStringList({"1100", "1180"}));
+    QStringList opened;
+    for (const QUrl& page : browser.Opened) {
+        EXPECT_EQ(page.toLocalFile(), MatchPathCase(Settings::HelpFile));
+        opened.append(page.fragment());
+        EXPECT_TRUE(help.contains(QString("id=\"%1\"").arg(page.fragment()))) << "the help file has the topic";
+    }
+    EXPECT_EQ(opened, topics);
 }
 
 TEST_F(SearchWindow, AddedItemsGoToTheMagazineInOrderOnOk)

@@ -36,7 +36,7 @@ void ClickRow(QListWidget* list, const QString& text)
 
 class SoundWindows : public TCardTest {
 protected:
-    /// Effects have ten categories, music two; the sounds are the installed library's.
+    /// Effects have ten categories, voices nine, music two; the sounds are the installed library's.
     SoundWindows()
     {
         OpenResourceArchive(INSTALLATION_DIR "Data/Inter");
@@ -48,6 +48,8 @@ protected:
         for (const char* category : {"Water", "Alarms", "Nature", "Bells", "Cartoon", "Doors", "Engines", "Footsteps",
                                      "Household", "Animals", "Alarms"})
             lines.append(QString("deflib/sound/click\t%1 click\teffects\t%1\t").arg(category));
+        for (char category = 'A'; category <= 'I'; ++category)
+            lines.append(QString("deflib/sound/pop\tSay %1\tvoice\t%1\t").arg(category));
         lines << "deflib/sound/chime\tSwing\tmusic\tJazz\t1"
               << "deflib/sound/pop\tBlues\tmusic\tJazz\t2"
               << "deflib/sound/fanfare\tAnthem\tmusic\tRock\t3";
@@ -189,6 +191,13 @@ TEST_F(SoundWindows, TheLibraryShowsEachCategoryOnceSortedAndPagesByEight)
         EXPECT_FALSE(form.BtnArrowDown->isVisible());
         EXPECT_EQ(form.VisibleCategories(), QStringList({"Jazz", "Rock"}));
         EXPECT_EQ(Rows(form.LBoxSounds), QStringList({"Blues", "Swing"}));
+
+        PressMouse(form.KindTabs[skVoice], {5, 5});
+        EXPECT_TRUE(form.BtnArrowDown->isVisible() && form.BtnArrowUp->isVisible())
+            << "the ninth is on a page of its own";
+        Click(form.BtnArrowDown);
+        EXPECT_EQ(form.VisibleCategories(), QStringList("I"));
+        EXPECT_EQ(Rows(form.LBoxSounds), QStringList("Say I"));
         Click(form.BtnCancel);
     };
     EXPECT_EQ(Windows.SoundLibrary.OpenSoundLibrary(chosen), mrCancel);

@@ -40,7 +40,7 @@ protected:
 TEST_F(Browser, TheBrowserGetsTheWholeAddressWithItsFragment)
 {
     qputenv("BROWSER", "refuses:/usr/bin/web-browser");
-    OpenInWebBrowser(Page);
+    EXPECT_TRUE(OpenInWebBrowser(Page));
     ASSERT_EQ(Started.size(), 2) << "the next browser of the list when one cannot start";
     EXPECT_EQ(Started.last(), QStringList({"/usr/bin/web-browser", Page.toString(QUrl::FullyEncoded)}));
     EXPECT_TRUE(Started.last().last().endsWith("#file:///home/u/My%20HTML/upload_file.js"));
@@ -54,7 +54,7 @@ TEST_F(Browser, WithoutBrowserTheDesktopsDefaultWebBrowserIsStarted)
                 "[Default Applications]\nx-scheme-handler/https=missing.desktop;surf.desktop;\n");
     WriteConfig("share/applications/surf.desktop",
                 "[Desktop Entry]\nName=Surf\nExec=\"/opt/surf browser/surf\" --new-window %U\nIcon=surf\n");
-    OpenInWebBrowser(Page);
+    EXPECT_TRUE(OpenInWebBrowser(Page));
     ASSERT_EQ(Started.size(), 1);
     EXPECT_EQ(Started.first(),
               QStringList({"/opt/surf browser/surf", "--new-window", Page.toString(QUrl::FullyEncoded)}));

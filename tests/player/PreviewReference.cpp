@@ -30,12 +30,10 @@ TEST_F(PreviewReference, PreviewsAMovingBoxAndTakesASnapshot)
     box->Speed = 1;
     Card.UpdateStage();
 
-    QStringList opened;
-    const TPageOpener before = std::exchange(PageOpener(), [&](const QUrl& url) { opened.append(url.toString()); });
+    const TBrowserStandIn browser;
     PreviewInBrowser(Card);
-    PageOpener() = before;
-    ASSERT_EQ(opened.size(), 1);
-    WriteFileBytes(folder + "/opened.txt", opened.first().toUtf8());
+    ASSERT_EQ(browser.Opened.size(), 1);
+    WriteFileBytes(folder + "/opened.txt", browser.Opened.first().toString().toUtf8());
 
     TPlayLoop loop(Card);
     loop.Start();

@@ -173,7 +173,8 @@ TEST_F(Program, AProjectNamedFirstOnTheCommandLineIsOpenedAtOnce)
     } cases[] = {
         {{Root + "card.TVK"}, "Loading card.TVK:"},
         {{Root + "other.tvk", Root + "card.TVK"},
-         "Error: Not a Vorlanes ProjectMessage - Read the message, then choose a button."},
+         "Error: Not a Vorlanes Project" + QDir::toNativeSeparators(Root + "other.tvk") +
+             "Message - Read the message, then choose a button."},
         {{Root + "card.TVK.txt", Root + "card.TVK"}, ""},
     };
     for (const auto& c : cases) {

@@ -47,6 +47,19 @@ void PrintTo(const TRect& rect, std::ostream* out)
     *out << '(' << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom << ')';
 }
 
+TBrowserStandIn::TBrowserStandIn() : Before(PageOpener())
+{
+    PageOpener() = [this](const QUrl& page) {
+        Opened.append(page);
+        return Starts;
+    };
+}
+
+TBrowserStandIn::~TBrowserStandIn()
+{
+    PageOpener() = Before;
+}
+
 int TMessageRecorder::ShowMessage(const QString& caption, const QString& text, TMsgButtons)
 {
     Shown.append(caption + ": " + text);

@@ -2,6 +2,7 @@
 
 #include "foundation/Geometry.h"
 #include "foundation/Messages.h"
+#include "foundation/WebPage.h"
 #include "platform/ImagingKit.h"
 
 #include <QImage>
@@ -35,6 +36,22 @@ public:
     /// "Caption: text" for the program's box, the bare text for the platform's.
     QStringList Shown;
     int Answer = mrOk;
+};
+
+/// Takes the place of the web browser while it lives, noting the pages it is asked to open. With `Starts` false it
+/// plays a machine on which no browser can be started.
+class TBrowserStandIn {
+public:
+    TBrowserStandIn();
+    ~TBrowserStandIn();
+    TBrowserStandIn(const TBrowserStandIn&) = delete;
+    TBrowserStandIn& operator=(const TBrowserStandIn&) = delete;
+
+    QList<QUrl> Opened;
+    bool Starts = true;
+
+private:
+    const TPageOpener Before;
 };
 
 /// A program that has loaded default settings and the English texts in an empty installation folder of its own,

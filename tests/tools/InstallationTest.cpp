@@ -84,6 +84,7 @@ TEST_F(Installation, StartsWhereverItIsCopied)
     EXPECT_EQ(GetLibraryDir("deflib", lkLibrary), Root + "Library/Media/");
     EXPECT_TRUE(QFileInfo(Settings::HtmlTemplate).isFile());
     EXPECT_TRUE(MediaExists("DeFlib/Image/Apple/O1S1C1"));
+    EXPECT_TRUE(Settings::ContextSensitiveHelp) << "F1 opens the help on what the info line shows";
     EXPECT_THAT(FontList, testing::Contains(testing::Field(&TFontNames::DisplayName, Settings::FontName)));
     // Every preset a size, but for the one that stands for the sizes of no preset.
     ASSERT_FALSE(StageSizes.isEmpty());

@@ -11,7 +11,6 @@
 #include "wizard/ui/StartupUnit.h"
 #include "wizard/ui/WizardPages.h"
 
-#include <QDesktopServices>
 #include <QTimer>
 
 #include <deque>
@@ -22,20 +21,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using TStep = std::function<void(QDialog&)>;
-
-/// Notes the pages that the browser is asked to open.
-class TBrowser final : public QObject {
-    Q_OBJECT
-
-public:
-    TBrowser() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~TBrowser() override { QDesktopServices::unsetUrlHandler("file"); }
-
-    QStringList Opened;
-
-public slots:
-    void Open(const QUrl& url) { Opened.append(url.toLocalFile()); }
-};
 
 class TOpenDialog final : public TProjectDialogs {
 public:
@@ -202,7 +187,7 @@ TEST_F(WizardWindows, EachWayToBeginDoesWhatItsChoiceSays)
     const QString own = Root + "own.tvk";
     ASSERT_TRUE(QFile::copy(Settings::WizardLibrary + "FishTank.tvk", own));
     OpenDialog->Chosen = own;
-    TBrowser browser;
+    TBrowserStandIn browser;
 
     const struct {
         const char* Choice;
@@ -251,7 +236,7 @@ TEST_F(WizardWindows, EachWayToBeginDoesWhatItsChoiceSays)
         EXPECT_EQ(SceneNames(), c.Scenes);
     }
     EXPECT_THAT(OpenDialog->Folders, ElementsAre(openDir));
-    EXPECT_THAT(browser.Opened, ElementsAre(Root + "Data/webSite.html"));
+    EXPECT_THAT(browser.Opened, ElementsAre(QUrl::fromLocalFile(Root + "Data/webSite.html")));
     EXPECT_THAT(Messages.Shown, IsEmpty());
 }
 
@@ -463,5 +448,3 @@ TEST_F(WizardWindows, TheWizardLibraryShowsTheSamePagesAndAMissingOneIsToldAndRe
 }
 
 } // namespace
-
-#include "WizardWindowsTest.moc"
