@@ -240,7 +240,138 @@
     }
   }
 
-  const runPictures = new WeakMap();
+  // The glyph masks of a font come in eight shades, after the text colour's luminance with each channel cut to its
+  // three highest bits.
+  function luminanceShade(rgb) {
+    const cut = (channel) => {
+      const bits = (rgb >> channel) & 0xe0;
+      return bits | (bits >> 3) | (bits >> 6);
+    };
+    return ((cut(16) * 54 + cut(8) * 183 + cut(0) * 19) >> 8) >> 5;
+  }
+
+  const GlyphAtlasWidth = 512;
+
+  let premultiplied = null;
+
+  /**
+   * The channel values to put with each coverage so that the canvas keeps what drawing the text itself keeps there:
+   * the browser scales a colour by coverage + 1 in 256ths, and the canvas premultiplies what is put, rounding halves
+   * up. Indexed by coverage * 256 + channel.
+   */
+  function premultipliedChannels() {
+    if (!premultiplied) {
+      premultiplied = new Uint8Array(256 * 256);
+      for (let coverage = 1; coverage < 256; ++coverage) {
+        for (let channel = 0; channel < 256; ++channel) {
+          const kept = (channel * (coverage + 1)) >> 8;
+          premultiplied[coverage * 256 + channel] = Math.min(255, Math.ceil((kept * 255) / coverage - 0.5));
+        }
+      }
+    }
+    return premultiplied;
+  }
+
+  /**
+   * Blinking characters take a colour of their own every frame, and the browser draws text in a colour it has not
+   * used lately much slower than it copies a picture. Each glyph's coverage is drawn once per font and shade (the
+   * browser's glyph edges depend on the colour's shade only); every frame the blinking glyphs are coloured into one
+   * picture, and each is copied from it.
+   */
+  class BlinkingGlyphs {
+    constructor(document) {
+      this.document = document;
+      this.masks = new Map();
+      this.atlas = null;
+      this.pixels = null;
+    }
+
+    /** The glyph's coverage, drawn in a grey of the shade, and where its top left corner lies from the pen. */
+    maskOf(measures, character, shade) {
+      const key = `${measures.css}|${shade}|${character}`;
+      let mask = this.masks.get(key);
+      if (mask === undefined) {
+        mask = this.drawMask(measures, character, shade);
+        this.masks.set(key, mask);
+      }
+      return mask;
+    }
+
+    drawMask(measures, character, shade) {
+      if (!character.trim()) return null;
+      // A pixel more on every side, for what smoothing may shade there.
+      const [l, t, r, b] = measures.ink(character);
+      const [left, top, width, height] = [l - 1, t - 1, r - l + 2, b - t + 2];
+      if (width <= 0 || height <= 0) return null;
+      const canvas = this.document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      const grey = shade * 0x24 + (shade >> 1);
+      context.font = measures.css;
+      context.fillStyle = `rgb(${grey}, ${grey}, ${grey})`;
+      context.fillText(character, -left, -top);
+      const rgba = context.getImageData(0, 0, width, height).data;
+      const alpha = new Uint8Array(width * height);
+      let ink = false;
+      for (let i = 0; i < alpha.length; ++i) ink = (alpha[i] = rgba[4 * i + 3]) > 0 || ink;
+      return ink ? { alpha, left, top, width, height } : null;
+    }
+
+    /** Colours the frame's blinking glyphs into the atlas, each at a place of its own. */
+    colour(runs) {
+      const glyphs = [];
+      let [x, y, rowHeight] = [0, 0, 0];
+      for (const run of runs) {
+        run.glyphs = run.characters.map((character) => {
+          const mask = this.maskOf(run.measures, character, luminanceShade(run.color));
+          if (!mask) return null;
+          if (x + mask.width > GlyphAtlasWidth) [x, y, rowHeight] = [0, y + rowHeight, 0];
+          const glyph = { mask, color: run.color, x, y };
+          glyphs.push(glyph);
+          x += mask.width;
+          rowHeight = Math.max(rowHeight, mask.height);
+          return glyph;
+        });
+      }
+      const height = y + rowHeight;
+      if (!height) return;
+      if (!this.atlas || this.atlas.height < height) {
+        this.atlas = this.document.createElement('canvas');
+        this.atlas.width = GlyphAtlasWidth;
+        this.atlas.height = height;
+        this.atlasContext = this.atlas.getContext('2d', { willReadFrequently: true });
+        this.pixels = this.atlasContext.createImageData(GlyphAtlasWidth, height);
+      }
+      const data = this.pixels.data;
+      const channels = premultipliedChannels();
+      for (const { mask, color, x, y } of glyphs) {
+        const [red, green, blue] = [(color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff];
+        for (let row = 0; row < mask.height; ++row) {
+          let at = 4 * ((y + row) * GlyphAtlasWidth + x);
+          let from = row * mask.width;
+          for (let column = 0; column < mask.width; ++column, at += 4) {
+            const coverage = mask.alpha[from++];
+            const scaled = coverage << 8;
+            data[at] = channels[scaled + red];
+            data[at + 1] = channels[scaled + green];
+            data[at + 2] = channels[scaled + blue];
+            data[at + 3] = coverage;
+          }
+        }
+      }
+      this.atlasContext.putImageData(this.pixels, 0, 0, 0, 0, GlyphAtlasWidth, height);
+    }
+
+    draw(context, run) {
+      run.glyphs.forEach((glyph, k) => {
+        if (!glyph) return;
+        const { mask, x, y } = glyph;
+        const [left, top] = [run.x + run.offsets[k] + mask.left, run.baseline + mask.top];
+        context.drawImage(this.atlas, x, y, mask.width, mask.height, left, top, mask.width, mask.height);
+      });
+    }
+  }
 
   /**
    * The run in parts whose characters' glyphs share no pixel. Where glyphs overlap, the later one has to be drawn over
@@ -266,11 +397,13 @@
     return parts;
   }
 
-  function drawText(context, item, text, pen) {
-    if (!runPictures.has(context)) runPictures.set(context, new RunPictures(context.canvas.ownerDocument));
-    const pictures = runPictures.get(context);
-    for (const run of textRuns(item, text)) {
-      for (const part of run.blinking ? [run] : separateGlyphs(run)) {
+  function drawText(context, runs, pen, pictures, blinking) {
+    for (const run of runs) {
+      if (run.blinking) {
+        blinking.draw(context, run);
+        continue;
+      }
+      for (const part of separateGlyphs(run)) {
         const picture = pictures.pictureOf(part);
         if (picture) {
           context.drawImage(picture.canvas, part.x + picture.left, part.baseline + picture.top);
@@ -282,20 +415,35 @@
     }
   }
 
+  const drawings = new WeakMap();
+
+  /** What a context keeps from frame to frame: the pictures of runs, and the blinking characters' glyphs. */
+  function drawingOf(context) {
+    if (!drawings.has(context)) {
+      const document = context.canvas.ownerDocument;
+      drawings.set(context, { pictures: new RunPictures(document), blinking: new BlinkingGlyphs(document) });
+    }
+    return drawings.get(context);
+  }
+
   /** The whole frame: background, border, then the items from back to front. */
   function drawScene(context, player, pictures, text) {
     const stage = player.scene.stage;
     const [width, height] = [context.canvas.width, context.canvas.height];
+    const drawing = drawingOf(context);
+    // The texts' runs first, so that all blinking characters of the frame are coloured at once.
+    const shown = player.items.filter((item) => item.visible && !item.isDummy);
+    const runs = shown.map((item) => (item.record.isText ? textRuns(item, text) : null));
+    drawing.blinking.colour(runs.flat().filter((run) => run?.blinking));
     context.save();
     drawBackground(context, stage, stage.image && pictures.get(stage.image), width, height);
     drawBorder(context, stage);
     context.textBaseline = 'alphabetic';
     const pen = penFor(context);
-    for (const item of player.items) {
-      if (!item.visible || item.isDummy) continue;
-      if (item.record.isText) drawText(context, item, text, pen);
+    shown.forEach((item, index) => {
+      if (runs[index]) drawText(context, runs[index], pen, drawing.pictures, drawing.blinking);
       else drawPicture(context, item, pictures.get(item.graphic.record.file));
-    }
+    });
     context.restore();
   }
 
