@@ -257,8 +257,8 @@
 
   /**
    * The channel values to put with each coverage so that the canvas keeps what drawing the text itself keeps there:
-   * the browser scales a colour by coverage + 1 in 256ths, and the canvas premultiplies what is put, rounding halves
-   * up. Indexed by coverage * 256 + channel.
+   * the browser keeps a text colour's channel scaled by coverage + 1 in 256ths, rounded down, and the value put is
+   * premultiplied into that. Indexed by coverage * 256 + channel.
    */
   function premultipliedChannels() {
     if (!premultiplied) {
@@ -310,7 +310,7 @@
       canvas.width = width;
       canvas.height = height;
       const context = canvas.getContext('2d', { willReadFrequently: true });
-      const grey = shade * 0x24 + (shade >> 1);
+      const grey = (shade << 5) | (shade << 2) | (shade >> 1);
       context.font = measures.css;
       context.fillStyle = `rgb(${grey}, ${grey}, ${grey})`;
       context.fillText(character, -left, -top);
@@ -318,7 +318,9 @@
       let [x0, y0, x1, y1] = [width, height, 0, 0];
       for (let y = 0; y < height; ++y) {
         for (let x = 0; x < width; ++x) {
-          if (rgba[4 * (y * width + x) + 3]) [x0, y0, x1, y1] = [Math.min(x0, x), Math.min(y0, y), Math.max(x1, x + 1), Math.max(y1, y + 1)];
+          if (!rgba[4 * (y * width + x) + 3]) continue;
+          [x0, y0] = [Math.min(x0, x), Math.min(y0, y)];
+          [x1, y1] = [Math.max(x1, x + 1), Math.max(y1, y + 1)];
         }
       }
       if (x0 >= x1) return null;
@@ -331,7 +333,7 @@
 
     /**
      * The frame's blinking glyphs of a text, in strips of neighbours on one baseline whose pixels do not touch, each
-     * with the glyphs' colours and places within it; all are coloured at once by colour().
+     * with the glyphs' colours and places within it; all are coloured at once by fillAtlas().
      */
     place(runs) {
       const strips = [];
@@ -358,7 +360,7 @@
     }
 
     /** Colours the strips placed since the last frame into the atlas, each at a place of its own. */
-    colour() {
+    fillAtlas() {
       const atlasWidth = Math.max(GlyphAtlasWidth, ...this.strips.map((strip) => strip.right - strip.left));
       let [x, y, rowHeight] = [0, 0, 0];
       for (const strip of this.strips) {
@@ -475,7 +477,7 @@
       const runs = textRuns(item, text);
       return item.graphic.effects.blink ? { strips: drawing.blinking.place(runs) } : { runs };
     });
-    drawing.blinking.colour();
+    drawing.blinking.fillAtlas();
     context.save();
     drawBackground(context, stage, stage.image && pictures.get(stage.image), width, height);
     drawBorder(context, stage);
