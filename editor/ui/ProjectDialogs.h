@@ -18,6 +18,3 @@ public:
 private:
     QWidget* Window;
 };
-
-/// A filter of the language texts, "Name (*.x)|*.x|...", as Qt's file dialogs take it.
-QStringList ToNameFilters(const QString& filter);
