@@ -43,7 +43,7 @@ bool IsProjectName(const QString& name)
 /// Names the project under the message: it may have come from the command line or a list, not from a dialog just seen.
 void ShowRefusal(const QString& text, const QString& project, TMsgButtons buttons = mbOK)
 {
-    ShowMessageForm("Error", text + '\n' + QDir::toNativeSeparators(project), buttons);
+    ShowMessageForm("Error", NamingFile(text, project), buttons);
 }
 
 } // namespace
@@ -240,7 +240,7 @@ bool TOpenCard::CanCloseCard()
 {
     if (!Modified)
         return true;
-    switch (ProjectDialogs->AskSaveChanges()) {
+    switch (ProjectDialogs->AskSaveChanges(ProjectName)) {
     case mrYes:
         return SaveProject();
     case mrNo:

@@ -36,10 +36,10 @@ std::optional<QString> TEditorProjectDialogs::ChooseProjectToSave(const QString&
     return RunFileDialog(dialog, "SaveDialog");
 }
 
-int TEditorProjectDialogs::AskSaveChanges()
+int TEditorProjectDialogs::AskSaveChanges(const QString& projectName)
 {
     TSaveMsgForm question;
-    return question.Execute();
+    return question.Execute(projectName);
 }
 
 void TEditorProjectDialogs::ShowLoading(const QString& projectName, TTextStr& stream, const std::function<void()>& load)

@@ -21,7 +21,7 @@ struct TScriptedProjectDialogs final : TProjectDialogs {
         Asked.append("save in " + folder + " as " + name);
         return SaveAnswer;
     }
-    int AskSaveChanges() override
+    int AskSaveChanges(const QString&) override
     {
         Asked.append("changes");
         return ChangesAnswer;
