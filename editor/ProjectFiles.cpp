@@ -2,6 +2,7 @@
 
 #include "document/ItemText.h"
 #include "editor/CardFile.h"
+#include "foundation/DiskSpace.h"
 #include "foundation/LangStrings.h"
 #include "foundation/ProjectPackage.h"
 #include "foundation/Settings.h"
@@ -220,14 +221,14 @@ bool TOpenCard::SaveTo(const QString& path)
         MagazineLists->SaveLists();
         WriteCardFile(*this, WorkDir + CardFileName);
     } catch (const EInOutError&) {
-        ShowError("Error.DiskSpaceForSaving", ProductName);
+        ShowOutOfRoom(path);
         return false;
     }
     DeleteFolder(WorkDir + "Preview");
     // The package replaces the old project file only once it is complete.
     if (const TPackResult packed = PackFolder(path, WorkDir); !packed) {
         if (packed.OutOfRoom)
-            ShowError("Error.DiskSpaceForSaving", ProductName);
+            ShowOutOfRoom(path);
         else
             ShowMessageForm("Error", packed.Failure);
         return false;

@@ -347,7 +347,9 @@ TEST_F(ProjectFiles, AFailedSaveKeepsTheOldProjectAndTheCardsName)
         EXPECT_EQ(Card.ProjectFile, path);
         EXPECT_EQ(View.Caption, caption);
         EXPECT_TRUE(Card.Modified);
-        EXPECT_THAT(Messages.Shown, ElementsAre("Error: Not enough disk space for saving Vorlanes"));
+        const QString target = c.SaveAs ? Projects + "other.tvk" : path;
+        EXPECT_THAT(Messages.Shown, ElementsAre("Error: Not enough disk space for saving Vorlanes\n" +
+                                                QDir::toNativeSeparators(target)));
     }
 
     ASSERT_TRUE(Card.SaveProject());
