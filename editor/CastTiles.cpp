@@ -26,7 +26,9 @@ void DrawLabel(QPainter& painter, const QString& label, bool selected, int top)
     painter.setFont(InterfaceFont(11));
     painter.setPen(ToQColor(selected ? SelectedLabelColor : LabelColor));
     const QRect room(2, top, LabelBand.right() - 2, LabelBand.bottom() - top + 1);
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
+    // A name too long for its tile ends in an ellipsis rather than in half a letter.
+    const QString shown = painter.fontMetrics().elidedText(label, Qt::ElideRight, room.width());
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
 }
 
 /// Where a thumbnail of that size goes in the picture area: unscaled when it fits, else scaled to fit.

@@ -8,6 +8,7 @@
 #include "editor/ExportParam.h"
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
+#include "foundation/LangStrings.h"
 #include "foundation/MediaLibrary.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
@@ -165,7 +166,7 @@ void TExport::ExportPicture(const QString& entry, const QString& exportName, con
             } catch (const EVorlanesError&) {
             }
             if (!extracted)
-                ShowError("Error.LibraryGif");
+                ShowMessageForm("Error", NamingFile(LangStrings.GetText("Error.LibraryGif"), name));
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "document/ItemText.h"
 #include "editor/CardFile.h"
+#include "foundation/DiskSpace.h"
 #include "foundation/LangStrings.h"
 #include "foundation/ProjectPackage.h"
 #include "foundation/Settings.h"
@@ -43,7 +44,7 @@ bool IsProjectName(const QString& name)
 /// Names the project under the message: it may have come from the command line or a list, not from a dialog just seen.
 void ShowRefusal(const QString& text, const QString& project, TMsgButtons buttons = mbOK)
 {
-    ShowMessageForm("Error", text + '\n' + QDir::toNativeSeparators(project), buttons);
+    ShowMessageForm("Error", NamingFile(text, project), buttons);
 }
 
 } // namespace
@@ -220,14 +221,14 @@ bool TOpenCard::SaveTo(const QString& path)
         MagazineLists->SaveLists();
         WriteCardFile(*this, WorkDir + CardFileName);
     } catch (const EInOutError&) {
-        ShowError("Error.DiskSpaceForSaving", ProductName);
+        ShowOutOfRoom(path);
         return false;
     }
     DeleteFolder(WorkDir + "Preview");
     // The package replaces the old project file only once it is complete.
     if (const TPackResult packed = PackFolder(path, WorkDir); !packed) {
         if (packed.OutOfRoom)
-            ShowError("Error.DiskSpaceForSaving", ProductName);
+            ShowOutOfRoom(path);
         else
             ShowMessageForm("Error", packed.Failure);
         return false;
@@ -240,7 +241,7 @@ bool TOpenCard::CanCloseCard()
 {
     if (!Modified)
         return true;
-    switch (ProjectDialogs->AskSaveChanges()) {
+    switch (ProjectDialogs->AskSaveChanges(ProjectName)) {
     case mrYes:
         return SaveProject();
     case mrNo:

@@ -22,7 +22,7 @@ public:
         return std::nullopt;
     }
     /// Whether to save the changes first: mrYes, mrNo or mrCancel.
-    virtual int AskSaveChanges() { return mrCancel; }
+    virtual int AskSaveChanges(const QString& /*projectName*/) { return mrCancel; }
     /// Runs the reading of the card's scenes from the stream while the loading window shows that it goes on.
     virtual void ShowLoading(const QString& /*projectName*/, TTextStr& /*stream*/, const std::function<void()>& load)
     {

@@ -1,6 +1,7 @@
 #include "foundation/DiskSpace.h"
 
 #include "foundation/Files.h"
+#include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
 
@@ -19,10 +20,15 @@ qint64 MeasureFreeSpace(const QString& path)
     return failure ? 0 : static_cast<qint64>(space.available);
 }
 
+void ShowOutOfRoom(const QString& path)
+{
+    ShowMessageForm("Error", NamingFile(LangStrings.GetTextFmt("Error.DiskSpaceForSaving", ProductName), path));
+}
+
 bool CheckDiskSpaceForSaving(const QString& path, const TFreeSpaceMeter& measure)
 {
     if (measure(IsAbsolutePath(path) ? path : Settings::ApplicationDir) >= Settings::DiskSpaceError)
         return false;
-    ShowError("Error.DiskSpaceForSaving", ProductName);
+    ShowOutOfRoom(path);
     return true;
 }

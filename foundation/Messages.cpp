@@ -3,6 +3,7 @@
 #include "foundation/LangStrings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -38,6 +39,11 @@ void ShowPlainMessage(const QString& text)
         Presenter->ShowPlainMessage(text);
     else
         qWarning("%s", qUtf8Printable(text));
+}
+
+QString NamingFile(const QString& text, const QString& file)
+{
+    return text + '\n' + QDir::toNativeSeparators(file);
 }
 
 void ShowError(const QString& key, const QString& arg1, const QString& arg2)

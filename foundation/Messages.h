@@ -29,6 +29,8 @@ int ShowMessageForm(const QString& caption, const QString& text, TMsgButtons but
 /// The platform's own message box, for the few fixed texts and for failures that nothing else handles.
 void ShowPlainMessage(const QString& text);
 
+/// The message with the file it speaks of on a line of its own, for a file that the user may not have in mind.
+QString NamingFile(const QString& text, const QString& file);
 /// The language text of that key as an error.
 void ShowError(const QString& key, const QString& arg1 = {}, const QString& arg2 = {});
 /// The language text of that key as a question; true for OK.

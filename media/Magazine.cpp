@@ -81,7 +81,7 @@ bool TMagazine::LoadMagazine(bool report)
         State = lsDamaged;
         Damage = QString::fromUtf8(failure.what());
         if (report)
-            ShowMessageForm("Error", Damage, mbOK);
+            ShowMessageForm("Error", NamingFile(Damage, path), mbOK);
         return false;
     }
 }

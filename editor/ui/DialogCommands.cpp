@@ -24,7 +24,7 @@ QString AskForSnapshotFile(QWidget* parent, const QString& folder)
     dialog.setObjectName("SaveScreenShotDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(ToNameFilters(LangStrings.GetText("SaveScreenShotDialog.Filter")));
+    dialog.setNameFilters(FileDialogFilters(LangStrings.GetText("SaveScreenShotDialog.Filter")));
     dialog.setDefaultSuffix("gif");
     return dialog.Run().value(0);
 }

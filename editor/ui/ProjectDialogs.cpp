@@ -13,23 +13,12 @@ std::optional<QString> RunFileDialog(TFileDialog& dialog, const QString& name)
 {
     dialog.setObjectName(name);
     dialog.setWindowTitle(LangStrings.GetText(name + ".Title"));
-    dialog.setNameFilters(ToNameFilters(LangStrings.GetText(name + ".Filter")));
+    dialog.setNameFilters(FileDialogFilters(LangStrings.GetText(name + ".Filter")));
     const QStringList chosen = dialog.Run();
     return chosen.isEmpty() ? std::nullopt : std::optional(chosen.first());
 }
 
 } // namespace
-
-QStringList ToNameFilters(const QString& filter)
-{
-    const QStringList parts = filter.split('|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-        filters.append(parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns + ")");
-    }
-    return filters;
-}
 
 std::optional<QString> TEditorProjectDialogs::ChooseProjectToOpen(const QString& folder, const QString& current)
 {
@@ -47,10 +36,10 @@ std::optional<QString> TEditorProjectDialogs::ChooseProjectToSave(const QString&
     return RunFileDialog(dialog, "SaveDialog");
 }
 
-int TEditorProjectDialogs::AskSaveChanges()
+int TEditorProjectDialogs::AskSaveChanges(const QString& projectName)
 {
     TSaveMsgForm question;
-    return question.Execute();
+    return question.Execute(projectName);
 }
 
 void TEditorProjectDialogs::ShowLoading(const QString& projectName, TTextStr& stream, const std::function<void()>& load)

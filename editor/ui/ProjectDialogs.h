@@ -11,13 +11,10 @@ public:
 
     std::optional<QString> ChooseProjectToOpen(const QString& folder, const QString& current) override;
     std::optional<QString> ChooseProjectToSave(const QString& folder, const QString& name) override;
-    int AskSaveChanges() override;
+    int AskSaveChanges(const QString& projectName) override;
     void ShowLoading(const QString& projectName, TTextStr& stream, const std::function<void()>& load) override;
     void ShowBusy(bool busy) override;
 
 private:
     QWidget* Window;
 };
-
-/// A filter of the language texts, "Name (*.x)|*.x|...", as Qt's file dialogs take it.
-QStringList ToNameFilters(const QString& filter);

@@ -25,6 +25,17 @@ protected:
 
 } // namespace
 
+QStringList FileDialogFilters(const QString& filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        filters.append(parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns + ')');
+    }
+    return filters;
+}
+
 QString FileDialogFolder(const QString& folder)
 {
     if (folder.isEmpty())

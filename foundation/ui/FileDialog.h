@@ -7,6 +7,10 @@
 /// folder for a file name), or the home folder. Never a working folder nor a folder inside one.
 QString FileDialogFolder(const QString& folder);
 
+/// Turns "Bitmap Files|*.bmp|Sounds (*.wav)|*.wav|..." into the dialog's filters, "Bitmap Files (*.bmp)", "Sounds
+/// (*.wav)": a name that shows its patterns already keeps them once.
+QStringList FileDialogFilters(const QString& filter);
+
 /// The program's file dialog: Qt's own on every desktop (one that tests can work), which opens in the FileDialogFolder
 /// of its folder with the name in its name field, and never lists a working folder.
 class TFileDialog final : public QFileDialog {

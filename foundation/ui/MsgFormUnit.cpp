@@ -161,9 +161,10 @@ TSaveMsgForm::TSaveMsgForm() : TMsgForm("SaveMsgForm"), BtnNo(AddButton("BtnNo",
     LocalizeForm(this);
 }
 
-int TSaveMsgForm::Execute()
+int TSaveMsgForm::Execute(const QString& cardName)
 {
-    return TMsgForm::Execute("Confirm", LangStrings.GetText("Confirm.SaveChanges"), mbOK | mbCancel);
+    return TMsgForm::Execute("Confirm", NamingFile(LangStrings.GetText("Confirm.SaveChanges"), cardName),
+                             mbOK | mbCancel);
 }
 
 void TSaveMsgForm::DrawBottomCurve(QPainter& canvas)

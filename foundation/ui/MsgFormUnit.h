@@ -44,8 +44,8 @@ class TSaveMsgForm : public TMsgForm {
 public:
     TSaveMsgForm();
 
-    /// Gives mrYes, mrNo or mrCancel.
-    int Execute();
+    /// Asks about the card of that name; gives mrYes, mrNo or mrCancel.
+    int Execute(const QString& cardName);
 
     TBmpButton* const BtnNo;
 

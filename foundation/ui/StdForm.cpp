@@ -16,7 +16,6 @@ namespace {
 constexpr TColor CaptionColor = 0xC70703;
 constexpr TColor BandColor = 0x909090;
 constexpr TColor InfoTextColor = 0x0000CC;
-constexpr TColor InfoPanelColor = 0xECECEC;
 
 constexpr int InfoPanelHeight = 15;
 constexpr int DragStripHeight = 20;

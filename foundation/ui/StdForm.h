@@ -12,6 +12,9 @@
 
 #include <optional>
 
+/// The ground of the windows' info lines, light enough for their red hints.
+inline constexpr TColor InfoPanelColor = 0xECECEC;
+
 /// The frame of all dialogs: a painted background with a title strip, OK and Cancel on a curve, and an info line.
 ///
 /// A dialog passes its name (the key of its texts), sets its size with setFixedSize, makes its controls and then

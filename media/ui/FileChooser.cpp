@@ -7,20 +7,11 @@ TFileChooser Dialog;
 TFileChooser* Chooser = &Dialog;
 } // namespace
 
-QStringList DialogFilters(const QString& filter)
-{
-    const QStringList parts = filter.split('|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ')');
-    return filters;
-}
-
 QStringList TFileChooser::ChooseFiles(QWidget* parent, const QString& folder, const QString& filter, int filterIndex)
 {
     TFileDialog dialog(parent, {}, folder);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    const QStringList filters = DialogFilters(filter);
+    const QStringList filters = FileDialogFilters(filter);
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
         dialog.selectNameFilter(filters[filterIndex - 1]);

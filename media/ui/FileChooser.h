@@ -18,6 +18,3 @@ void SetFileChooser(TFileChooser* chooser);
 
 /// The filter entry that lists every file, whatever its name.
 inline const QString AllFilesFilter = QStringLiteral("All Files|*");
-
-/// Turns "Bitmap Files|*.bmp|JPEG Files|*.jpg" into the dialog's filters.
-QStringList DialogFilters(const QString& filter);

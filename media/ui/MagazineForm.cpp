@@ -3,6 +3,7 @@
 #include "foundation/LangStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/Settings.h"
+#include "foundation/ui/FileDialog.h"
 #include "media/LibraryBrowser.h"
 #include "media/ui/FileChooser.h"
 #include "platform/ImagingKit.h"
@@ -223,8 +224,8 @@ void TMagazineForm::ImportMediaFiles()
 {
     // This dialog is none of the magazines' own, so their lists keep the folders of their own dialogs.
     const QString filter = MediaFilter();
-    const QStringList files =
-        FileChooser().ChooseFiles(window(), LastImportDir(), filter, static_cast<int>(DialogFilters(filter).size()));
+    const QStringList files = FileChooser().ChooseFiles(window(), LastImportDir(), filter,
+                                                        static_cast<int>(FileDialogFilters(filter).size()));
     if (files.isEmpty())
         return;
     LastImportDir() = QFileInfo(files.front()).absolutePath() + '/';

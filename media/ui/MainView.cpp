@@ -10,6 +10,7 @@
 #include "foundation/ui/FormTexts.h"
 #include "foundation/ui/Help.h"
 #include "foundation/ui/Modal.h"
+#include "foundation/ui/StdForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -350,6 +351,7 @@ TSEMainForm::TSEMainForm(QWidget* parent)
     infoPanel->setGeometry(0, ClientSize.height() - 15, ClientSize.width(), 15);
     infoPanel->setFrameShape(QFrame::Panel);
     infoPanel->setFrameShadow(QFrame::Sunken);
+    infoPanel->setPalette(QPalette(ToQColor(InfoPanelColor)));
     infoPanel->setAutoFillBackground(true);
     InfoBar = new QLabel(infoPanel);
     InfoBar->setObjectName("InfoBar");
@@ -404,9 +406,6 @@ void TSEMainForm::Setup()
     FadeOutGrad = Settings::FadeOutGrad;
     HistoryLimit = Settings::HistoryLimit;
     ClickTimer.SetInterval(Settings::ClickTimer);
-    QPalette palette = InfoBar->parentWidget()->palette();
-    palette.setColor(QPalette::Window, BackdropBitmap.pixelColor(3, ClientSize.height() - 15 + 3));
-    InfoBar->parentWidget()->setPalette(palette);
     NearestTopic->clear();
 }
 

@@ -17,7 +17,10 @@ namespace {
 
 constexpr TColor CaptionColor = 0xC70703;
 constexpr TColor PressedTabColor = 0x04FDAE;
+// Navy rather than the captions' blue, which is too faint on the grey; the current category is a selected row.
 constexpr TColor CategoryBack = 0x909090;
+constexpr TColor CategoryColor = 0x800000;
+constexpr TColor CurrentCategoryBack = CategoryColor;
 constexpr int FirstLineTop = 21;
 constexpr int LineGap = 10;
 
@@ -234,11 +237,12 @@ void TSoundForm::PaintCategories(QPainter& canvas) const
         canvas.drawImage(QPoint(0, 0), Background, PBoxCategories->geometry());
     canvas.setFont(CategoryFont());
     canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.setBackground(ToQColor(CategoryBack));
     const QFontMetrics metrics(CategoryFont());
     int y = FirstLineTop;
     for (const QString& category : VisibleCategories()) {
-        canvas.setPen(category == CurrentCategory ? QColor(Qt::white) : ToQColor(CaptionColor));
+        const bool current = category == CurrentCategory;
+        canvas.setBackground(ToQColor(current ? CurrentCategoryBack : CategoryBack));
+        canvas.setPen(current ? QColor(Qt::white) : ToQColor(CategoryColor));
         canvas.drawText(15, y + metrics.ascent(), category);
         y += LineHeight();
     }

@@ -53,6 +53,20 @@ protected:
     TModalUser User;
 };
 
+TEST(FileDialogFilters, ShowEachNameWithItsPatternsOnce)
+{
+    const struct {
+        QString Filter;
+        QStringList Shown;
+    } cases[] = {
+        {"Bitmap Files|*.bmp|JPEG Files|*.jpg;*.jpeg", {"Bitmap Files (*.bmp)", "JPEG Files (*.jpg *.jpeg)"}},
+        {"Sounds (*.wav)|*.wav|All Files|*", {"Sounds (*.wav)", "All Files (*)"}},
+        {"Project File (*.tvk)|*.tvk", {"Project File (*.tvk)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileDialogFilters(c.Filter), c.Shown) << c.Filter.toStdString();
+}
+
 TEST_F(FileDialog, OpensInItsFolderMadeWhenItIsADefaultAndNeverInAWorkingFolder)
 {
     WriteFile("Tmp7C/Temp", {}); // Another instance's.

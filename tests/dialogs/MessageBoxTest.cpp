@@ -161,7 +161,7 @@ TEST_F(MessageBox, SaveQuestionHasThreeAnswers)
             Click(c.first);
             EXPECT_FALSE(box.isVisible());
         };
-        EXPECT_EQ(box.Execute(), c.second);
+        EXPECT_EQ(box.Execute("card.tvk"), c.second);
     }
 }
 

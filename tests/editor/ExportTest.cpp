@@ -442,7 +442,9 @@ TEST_F(Export, TakesTheLibrarysOwnGifsOfLibraryPictures)
     EXPECT_EQ(ReadFileBytes(Sandbox.filePath("web/fruit/Item-1.gif")), libraryGif);
     // The library has no such picture; its own file is not converted in its place.
     EXPECT_FALSE(QFileInfo::exists(Sandbox.filePath("web/fruit/Item0.gif")));
-    EXPECT_THAT(Std(Messages.Shown), testing::ElementsAre(testing::HasSubstr("Could not find library gif")));
+    EXPECT_THAT(Std(Messages.Shown),
+                testing::ElementsAre(
+                    testing::AllOf(testing::HasSubstr("Could not find library gif"), testing::EndsWith("\npear"))));
 
     Messages.Shown.clear();
     Settings::searchLibrary = Sandbox.filePath("no library/");

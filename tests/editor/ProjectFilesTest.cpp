@@ -21,7 +21,7 @@ struct TScriptedProjectDialogs final : TProjectDialogs {
         Asked.append("save in " + folder + " as " + name);
         return SaveAnswer;
     }
-    int AskSaveChanges() override
+    int AskSaveChanges(const QString&) override
     {
         Asked.append("changes");
         return ChangesAnswer;
@@ -347,7 +347,9 @@ TEST_F(ProjectFiles, AFailedSaveKeepsTheOldProjectAndTheCardsName)
         EXPECT_EQ(Card.ProjectFile, path);
         EXPECT_EQ(View.Caption, caption);
         EXPECT_TRUE(Card.Modified);
-        EXPECT_THAT(Messages.Shown, ElementsAre("Error: Not enough disk space for saving Vorlanes"));
+        const QString target = c.SaveAs ? Projects + "other.tvk" : path;
+        EXPECT_THAT(Messages.Shown, ElementsAre("Error: Not enough disk space for saving Vorlanes\n" +
+                                                QDir::toNativeSeparators(target)));
     }
 
     ASSERT_TRUE(Card.SaveProject());

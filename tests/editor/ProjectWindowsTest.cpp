@@ -9,6 +9,7 @@
 #include "tests/support/Dialogs.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 
@@ -142,6 +143,9 @@ TEST_F(ProjectWindows, ClosingWithChangesAsksAndSavesUnderTheChosenName)
             files->findChild<QLineEdit*>("fileNameEdit")->setText(Root + "closing");
             QMetaObject::invokeMethod(files, "accept");
         } else {
+            EXPECT_EQ(dialog.findChild<QLabel*>("StdLabelTitle")->text(), "Do you want to save the changes?\nUntitled")
+                << "the question names the card";
+            SaveScreenshot(dialog.grab().toImage(), "save-question");
             dialog.done(mrYes);
         }
     };

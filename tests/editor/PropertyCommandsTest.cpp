@@ -288,6 +288,39 @@ TEST_F(PropertyCommands, ATileShowsTheThumbnailUnscaledWhenItFitsAndScaledOtherw
     }
 }
 
+TEST_F(PropertyCommands, ALabelTooLongForItsTileEndsInAnEllipsisAndTheNameStays)
+{
+    const TCastPictures pictures{SolidPicture(80, 76, Qt::white), SolidPicture(80, 60, Qt::lightGray),
+                                 SolidPicture(80, 60, Qt::yellow)};
+    const struct {
+        QString Name;
+        bool Elided;
+    } cases[] = {{"Ball", false}, {"Bouncing Ball", true}, {"BouncingBallBouncingBall", true}};
+    for (const auto& c : cases) {
+        TItemBase* item = Place(MakeImage());
+        item->Name = c.Name;
+        const QImage tile = PaintCastTile(Card, Card.GetItemCount(), pictures);
+        // The label's ink: the columns it covers, and the rows it covers in each.
+        std::map<int, std::set<int>> ink;
+        for (int y = 60; y < tile.height(); ++y) {
+            for (int x = 0; x < tile.width(); ++x) {
+                if (tile.pixelColor(x, y) != tile.pixelColor(1, 61))
+                    ink[x].insert(y);
+            }
+        }
+        ASSERT_FALSE(ink.empty()) << c.Name.toStdString();
+        EXPECT_LT(ink.rbegin()->first, 78) << c.Name.toStdString() << " stays in its tile";
+        // An ellipsis is a row of dots: its last columns hold ink in a row or two, where a letter has strokes.
+        std::set<int> lastRows;
+        for (auto column = ink.rbegin(); column != std::next(ink.rbegin(), 3); ++column)
+            lastRows.insert(column->second.begin(), column->second.end());
+        EXPECT_EQ(lastRows.size() <= 2, c.Elided) << c.Name.toStdString();
+        EXPECT_EQ(item->Name, c.Name);
+        SaveScreenshot(tile, "cast-tile");
+        Card.DeleteItem(item);
+    }
+}
+
 // The main window's keys.
 
 TEST_F(PropertyCommands, EachKeyRunsItsCommand)

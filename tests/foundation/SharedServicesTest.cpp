@@ -49,7 +49,8 @@ TEST_F(SharedServices, TooLittleDiskSpaceStopsAnExportOrTheStart)
     EXPECT_FALSE(CheckDiskSpaceForSaving(Root + "not/made/yet/page.html"));
     EXPECT_FALSE(CheckDiskSpaceForSaving(Root, freeBytes(50'000)));
     EXPECT_TRUE(CheckDiskSpaceForSaving(Root, freeBytes(49'999)));
-    EXPECT_EQ(Messages.Shown, QStringList("Error: Not enough disk space for saving Vorlanes"));
+    EXPECT_EQ(Messages.Shown,
+              QStringList("Error: Not enough disk space for saving Vorlanes\n" + QDir::toNativeSeparators(Root)));
 
     CheckDiskSpaceForRun(Root, freeBytes(15'000'000));
     try {

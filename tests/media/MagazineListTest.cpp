@@ -4,6 +4,7 @@
 #include "media/Magazines.h"
 #include "tests/support/Cards.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -146,7 +147,10 @@ TEST_F(MagazineList, ReadsEntriesInSequenceAndKeepsThoseWhoseFileIsMissing)
         EXPECT_EQ(Media.Anims.LoadMagazine(), test.State != lsDamaged);
         EXPECT_EQ(Names(Media.Anims), test.Names);
         EXPECT_EQ(Media.Anims.ListState(), test.State);
-        EXPECT_EQ(Messages.Shown, test.Messages);
+        QStringList named;
+        for (const QString& message : test.Messages)
+            named.append(message + '\n' + QDir::toNativeSeparators(Media.Anims.MagazineFolder + "AnimMagazine.ini"));
+        EXPECT_EQ(Messages.Shown, named) << "the message names the list";
     }
     EXPECT_EQ(Media.Anims.AnimAt(0).FileName, "walk.bmp");
 }

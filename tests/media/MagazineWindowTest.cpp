@@ -3,6 +3,7 @@
 #include "foundation/LibraryItems.h"
 #include "foundation/Settings.h"
 #include "foundation/WorkFolder.h"
+#include "foundation/ui/FileDialog.h"
 #include "foundation/ui/MessageBoxes.h"
 #include "media/LibraryBrowser.h"
 #include "media/ui/FileChooser.h"
@@ -56,7 +57,7 @@ struct TChosenFiles final : TFileChooser {
 std::vector<QStringList> ListedFiles(const QString& filter, const QDir& folder)
 {
     std::vector<QStringList> listed;
-    for (const QString& entry : DialogFilters(filter)) {
+    for (const QString& entry : FileDialogFilters(filter)) {
         const QString patterns = entry.section('(', -1).chopped(1);
         listed.push_back(folder.entryList(patterns.split(' '), QDir::Files, QDir::Name | QDir::IgnoreCase));
     }
@@ -320,6 +321,8 @@ TEST_F(MagazineWindow, TheImportDialogsListEveryPictureTheKitReadsAndAllFilesLis
     ASSERT_EQ(Chooser.Filters.size(), 2u);
     for (const auto& [filter, index] : Chooser.Filters) {
         SCOPED_TRACE(filter.toStdString());
+        for (const QString& shown : FileDialogFilters(filter))
+            EXPECT_EQ(shown.count('('), 1) << shown.toStdString() << " shows its patterns once";
         const std::vector<QStringList> listed = ListedFiles(filter, folder);
         EXPECT_EQ(listed.back(), everything);
         for (const QString& file : pictures) {

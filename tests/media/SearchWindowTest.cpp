@@ -9,6 +9,7 @@
 #include "foundation/WorkFolder.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/Looks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -254,6 +255,18 @@ TEST_F(SearchWindow, F1OpensTheHelpTopicOfTheControlUnderThePointer)
         EXPECT_TRUE(help.contains(QString("id=\"%1\"").arg(page.fragment()))) << "the help file has the topic";
     }
     EXPECT_EQ(opened, topics);
+}
+
+TEST_F(SearchWindow, HintsStandOutFromTheirInfoLine)
+{
+    Open(skImage, [&](TSEMainForm& form) {
+        MoveMouse(form.RandomBtn, {5, 5});
+        ASSERT_FALSE(form.InfoBar->text().isEmpty());
+        QWidget& line = *form.InfoBar->parentWidget();
+        EXPECT_GE(InkContrast(line.grab().toImage(), form.InfoBar->geometry()), 4.5);
+        SaveScreenshot(form.grab().toImage(), "search-hint");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
 }
 
 TEST_F(SearchWindow, AddedItemsGoToTheMagazineInOrderOnOk)

@@ -294,6 +294,28 @@ TEST_F(SoundWindows, LibrariesSoundImportsTheChosenSoundsAndShowsThemWithoutInse
     EXPECT_EQ(Media.Sounds.FindSound("Blues")->Origin, "LIB\\deflib\\sound\\pop.wav");
 }
 
+TEST_F(SoundWindows, EveryCategoryStandsOutFromItsBoxAlsoWhenItIsTheCurrentOne)
+{
+    const TLibItemsCont* chosen = nullptr;
+    User.Script = [&](QDialog& dialog) {
+        TSoundForm& form = *Windows.SoundLibrary.Form();
+        PressLine(form, 2);
+        const QImage drawn = form.PBoxCategories->grab().toImage();
+        QStringList faint;
+        for (int line = 0; line < form.VisibleCategories().size(); ++line) {
+            const QString& category = form.VisibleCategories()[line];
+            // The first letters of the line, inside the box drawn behind its text.
+            const QRect text(15, 21 + line * form.LineHeight(), 24, form.LineHeight() - 10);
+            if (const double ratio = InkContrast(drawn, text); ratio < 4.5)
+                faint.append(QString("%1 %2").arg(category).arg(ratio, 0, 'f', 2));
+        }
+        EXPECT_THAT(faint, testing::IsEmpty());
+        SaveScreenshot(dialog.grab().toImage(), "sound-library-categories");
+        Click(form.BtnCancel);
+    };
+    EXPECT_EQ(Windows.SoundLibrary.OpenSoundLibrary(chosen), mrCancel);
+}
+
 TEST_F(SoundWindows, EveryHintOfTheLibraryShowsWholeOnItsInfoLine)
 {
     UseInstalledData();

@@ -30,6 +30,27 @@ inline double ContrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+/// The contrast of a text drawn in a part of a picture with the ground it stands on: the ground is the part's commonest
+/// colour, the text's colour the one that differs from it most.
+inline double InkContrast(const QImage& picture, const QRect& part)
+{
+    QMap<QRgb, int> counts;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it.value() > most)
+            std::tie(most, ground) = std::pair(it.value(), it.key());
+    }
+    double ratio = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        ratio = std::max(ratio, ContrastRatio(QColor(it.key()), QColor(ground)));
+    return ratio;
+}
+
 /// What a picture button draws in its present state.
 inline QImage DrawnButton(const TBmpButton& button)
 {
