@@ -11,6 +11,7 @@
 #include "wizard/ui/StartupUnit.h"
 #include "wizard/ui/WizardPages.h"
 
+#include <QLayout>
 #include <QTimer>
 
 #include <deque>
@@ -391,6 +392,23 @@ TEST_F(WizardLooks, TheButtonsOfAWindowStandInOneRowWithTheirCaptionsInLine)
         }
         EXPECT_EQ(row.size(), window->BtnNo ? 3 : 2);
         EXPECT_EQ(row.count(row.front()), row.size()) << row.join(", ").toStdString();
+    }
+}
+
+TEST_F(WizardLooks, TheInfoLineCoversTheLowerEdgeOfEveryButton)
+{
+    for (TWizardForm* window : std::array<TWizardForm*, 5>{&Startup, &Welcome, &Question, &Picker, &Details}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->layout()->activate();
+        const QRect line = window->InfoPanel->geometry();
+        for (TBmpButton* button : {window->BtnCancel, window->BtnNo, window->BtnOk}) {
+            if (!button)
+                continue;
+            SCOPED_TRACE(button->objectName().toStdString());
+            ASSERT_GT(button->geometry().bottom(), line.top());
+            const QWidget* seen = window->childAt(button->geometry().center().x(), line.top() + 1);
+            EXPECT_TRUE(seen == window->InfoPanel || seen == window->InfoBar) << seen->objectName().toStdString();
+        }
     }
 }
 

@@ -76,6 +76,8 @@ TWizardForm::TWizardForm(const QString& name, TWizardLook look, bool withBack, Q
     if (BtnNo) {
         LoadWizardFaces(BtnNo, "WizardPrevious");
         BtnNo->move(356, 328);
+        // Made after the info line, it would lie over it; like its neighbours it hides its lower edge under it.
+        BtnNo->stackUnder(InfoPanel);
         BtnNo->HelpContext = BackHint;
         connect(BtnNo, &TBmpButton::OnClick, this, [this] { BtnNoClick(); });
         BtnCancel->move(286, 328);

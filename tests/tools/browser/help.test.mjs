@@ -43,6 +43,13 @@ describe('the help file in a browser', async () => {
     if (screenshots) await page.screenshot({ path: path.join(screenshots, 'help-topic.png') });
   });
 
+  test('the topic marks leave the text as it reads', { skip }, async () => {
+    const { page } = await open();
+    const lines = (await page.evaluate(() => document.body.innerText)).split('\n');
+    // Empty brackets, a space before punctuation, or two spaces, where a mark stood between words.
+    assert.deepEqual(lines.filter((line) => /\(\s*\)|\s[,;:.)]|\(\s|\S {2,}\S/.test(line)), []);
+  });
+
   test('an unknown topic opens the contents', { skip }, async () => {
     const { page, errors } = await open('99999');
     assert.deepEqual(errors, []);
