@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace {
@@ -12,6 +14,17 @@ void WriteLine(QByteArray& file, int value)
 {
     file += QByteArray::number(value);
     file += "\r\n";
+}
+
+/// A line as a refusal shows it: quoted when it is short text, cut when it is long, and not at all when it holds
+/// what no text editor shows (a picture or a program chosen by mistake).
+QString ShownLine(const QByteArray& text)
+{
+    constexpr int MostShown = 24;
+    if (std::ranges::any_of(text, [](char c) { return static_cast<uchar>(c) < 0x20 || static_cast<uchar>(c) > 0x7E; }))
+        return QStringLiteral("characters that are no text");
+    const QString shown = QString::fromLatin1(text);
+    return '"' + (shown.size() > MostShown ? shown.left(MostShown) + QStringLiteral("...") : shown) + '"';
 }
 
 /// The file's numbers in order, one a line; empty lines are passed over. A refusal names the line and says what
@@ -45,9 +58,8 @@ public:
     [[noreturn]] void RefuseLast(const QString& what) const
     {
         const TLine& line = Lines[Next - 1];
-        throw EConvertError(QString("line %1 holds \"%2\" where %3 belongs.")
-                                .arg(line.Number)
-                                .arg(QString::fromLatin1(line.Text), what));
+        throw EConvertError(
+            QString("line %1 holds %2 where %3 belongs.").arg(line.Number).arg(ShownLine(line.Text), what));
     }
 
     /// The line of the value read last.
@@ -56,9 +68,8 @@ public:
     [[noreturn]] void RefuseRest() const
     {
         const TLine& line = Lines[Next];
-        throw EConvertError(QString("line %1 holds \"%2\" after the path's last point.")
-                                .arg(line.Number)
-                                .arg(QString::fromLatin1(line.Text)));
+        throw EConvertError(
+            QString("line %1 holds %2 after the path's last point.").arg(line.Number).arg(ShownLine(line.Text)));
     }
 
 private:

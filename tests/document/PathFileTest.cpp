@@ -133,6 +133,11 @@ TEST_F(PathFiles, ACancelledOrDamagedFileLeavesThePathAsItWas)
          "line 1 holds \"-911111\" where " + kind + " or a number from 911111 on belongs."},
         // Values after the last point, also behind empty lines.
         {"1\r\n1\r\n10\r\n20\r\n\r\n30\r\n", "line 6 holds \"30\" after the path's last point."},
+        // A file that is no text at all, or a long line, is not quoted as it stands.
+        {QByteArray("BM\x36\x00\x00\x00\x01\x02\r\n1\r\n", 13),
+         "line 1 holds characters that are no text where " + kind + " or a number from 911111 on belongs."},
+        {"1\r\n1\r\n10\r\n20\r\n0123456789012345678901234567890123456789\r\n",
+         "line 5 holds \"012345678901234567890123...\" after the path's last point."},
     };
     for (const TCase& test : damaged) {
         const QString file = WriteFile("damaged.pth", test.File);
