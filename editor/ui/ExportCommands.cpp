@@ -17,9 +17,9 @@
 
 namespace {
 
-QString AskForExportFile(QWidget* parent, const QString& title, const QString& folder)
+QString AskForExportFile(QWidget* parent, const QString& title, const QString& folder, const QString& name)
 {
-    TFileDialog dialog(parent, title, folder);
+    TFileDialog dialog(parent, title, folder, name);
     dialog.setObjectName("SaveExportDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter("HTML files (*.html)");
@@ -58,7 +58,10 @@ void ExportAsHtml(TOpenCard& card, QWidget* parent)
 {
     if (!card.IsEditing())
         return;
-    QString base = ExportFileChooser()(parent, LangStrings.GetText("SaveExportDialog.Title"), Settings::HtmlDir);
+    // A saved card offers its own name for the page.
+    const QString name =
+        card.ProjectFile.isEmpty() ? QString() : QFileInfo(card.ProjectFile).completeBaseName() + ".html";
+    QString base = ExportFileChooser()(parent, LangStrings.GetText("SaveExportDialog.Title"), Settings::HtmlDir, name);
     if (!base.isEmpty())
         base = AgreedFileName(base);
     if (base.isEmpty() || !CheckOutsideWorkFolders(base))

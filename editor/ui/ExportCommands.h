@@ -8,7 +8,8 @@ class QWidget;
 class TOpenCard;
 
 /// Asks for the file that an export is named after; empty when the user cancels.
-using TExportFileChooser = std::function<QString(QWidget* parent, const QString& title, const QString& folder)>;
+using TExportFileChooser =
+    std::function<QString(QWidget* parent, const QString& title, const QString& folder, const QString& name)>;
 /// The save dialog; tests put their own answer in its place.
 TExportFileChooser& ExportFileChooser();
 

@@ -176,8 +176,8 @@ TEST_F(PathFiles, ReversingTwiceGivesThePathBackAndStraighteningKeepsItsEnds)
     item->StraightenPath();
     EXPECT_EQ(item->ControlPoints, (TPointList{{0, 0}, {60, 0}, {121, 1}}));
     EXPECT_EQ(item->Samples.back(), PackedPoint(121, 1));
-    EXPECT_THAT(Card.UndoList, ElementsAre(TUndoAction::PathReverse, TUndoAction::PathReverse,
-                                           TUndoAction::PathSimplify));
+    EXPECT_THAT(Card.UndoList,
+                ElementsAre(TUndoAction::PathReverse, TUndoAction::PathReverse, TUndoAction::PathSimplify));
 
     // A closed loop straightens into a path whose ends meet.
     item->ControlPoints = {{-7, 5}, {20, 20}, {-7, 5}};

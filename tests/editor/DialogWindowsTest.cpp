@@ -334,6 +334,13 @@ TEST_F(DialogCommands, TheFileDialogsOpenInTheirOwnFoldersWithTheirOwnNames)
         Trigger(c.Entry);
         EXPECT_EQ(shown, QStringList({c.Dialog, c.Folder, c.Name}));
     }
+
+    // A saved card offers its own name for the page.
+    Card().ProjectFile = Root + "My Vorlanes/tank.tvk";
+    QString offered;
+    User.Script = [&](QDialog& dialog) { offered = dialog.findChild<QLineEdit*>("fileNameEdit")->text(); };
+    Trigger("MenuFile_Export");
+    EXPECT_EQ(offered, "tank.html");
 }
 
 TEST_F(DialogCommands, TheAboutBoxAndThePreviewAreOffered)

@@ -97,7 +97,7 @@ TEST_F(StatForm, ExportAsHtmlWritesWhereTheUserChoseAndReportsIt)
     WriteFile("Classes/VorlanesPlayer.js", "x");
     TMainForm window;
     QString asked;
-    ExportFileChooser() = [&](QWidget*, const QString& title, const QString&) {
+    ExportFileChooser() = [&](QWidget*, const QString& title, const QString&, const QString&) {
         asked = title;
         return Root + "web/my banner.html";
     };
@@ -122,7 +122,7 @@ TEST_F(StatForm, NoExportIsWrittenIntoAWorkingFolderOfAnyRun)
     const QString other = QFileInfo(WriteFile("Tmp7C/Temp", {})).path() + '/'; // Another instance's.
     TMainForm window;
     QString chosen;
-    ExportFileChooser() = [&](QWidget*, const QString&, const QString&) { return chosen; };
+    ExportFileChooser() = [&](QWidget*, const QString&, const QString&, const QString&) { return chosen; };
     const auto restore = qScopeGuard([] { ExportFileChooser() = {}; });
     Settings::HtmlDir = Root + "html/";
     for (const QString& folder : {WorkDir, other}) {
