@@ -152,5 +152,6 @@ QImage PaintCastTile(const TOpenCard& card, int number, const TCastPictures& pic
 
 QString ItemCountText(const TScene& scene)
 {
-    return QString::number(scene.Items.size()) + " items in scene ";
+    const qsizetype count = scene.Items.size();
+    return QString::number(count) + (count == 1 ? " item in scene " : " items in scene ");
 }

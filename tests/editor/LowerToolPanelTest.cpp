@@ -255,6 +255,19 @@ TEST_F(LowerToolPanel, TheStageSizeIsTypedOrChosenAndKeepsItsProportions)
     EXPECT_FALSE(Box("BorderWidthCmb")->isEnabled()) << "no border";
 }
 
+TEST_F(LowerToolPanel, TheItemCountSpeaksOfOneItemAsOne)
+{
+    const auto counted = [&] {
+        Card().UpdateStage();
+        return Find<QLabel>("ItemPanel")->text();
+    };
+    EXPECT_EQ(counted(), "0 items in scene ");
+    Place(MakeImage("box", {{20, 50}}));
+    EXPECT_EQ(counted(), "1 item in scene ");
+    Place(MakeImage("box", {{40, 50}}));
+    EXPECT_EQ(counted(), "2 items in scene ");
+}
+
 TEST_F(LowerToolPanel, TheCastPagesAndSelectsUnderTheMouse)
 {
     for (int i = 0; i < 40; ++i)
