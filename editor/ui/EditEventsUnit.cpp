@@ -193,7 +193,7 @@ void TEditEventsForm::BuildTimeLine()
     title->setObjectName("LabelTimeLineTitle");
     title->move(4, 10);
     title->adjustSize();
-    SetTextColor(title, 0xC70703);
+    SetTextColor(title, TextOnBoxColor);
     EditTimeLine->setObjectName("EditTimeLine");
     EditTimeLine->setGeometry(134, 8, 69, 21);
     EditTimeLine->setReadOnly(true);

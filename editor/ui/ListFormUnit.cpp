@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TColor LabelColor = 0xC70703;
+constexpr TColor LabelColor = TextOnBodyColor;
 constexpr TColor ChosenLabelColor = 0x0004FDAE;
 constexpr int ImagePreviewHint = 8030;
 

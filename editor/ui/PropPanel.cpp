@@ -20,8 +20,8 @@
 namespace {
 
 constexpr TColor PropPanelColor = 0x909090;
-constexpr TColor LabelColor = 0xFFFFFF;
-constexpr TColor EffectLabelColor = 0xC70703;
+constexpr TColor LabelColor = TextOnBoxColor;
+constexpr TColor EffectLabelColor = TextOnBoxColor;
 constexpr TColor DimmedEffectLabelColor = 0xCDCDCD;
 constexpr char HintProperty[] = "HelpContext";
 const QString Faces = QStringLiteral("LowerToolPanel\\");

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr TColor TextColor = 0xD8D8D8;
-constexpr TColor ValueColor = 0xFFFF00; // Aqua.
+constexpr TColor TextColor = TextOnBodyColor;
+constexpr TColor ValueColor = 0xFFFFC0; // A pale aqua: the full one is too faint on the grey.
 constexpr TColor ShapeColor = 0x909090;
 
 constexpr int TableLeft = 36;

@@ -8,6 +8,11 @@
 #include <array>
 #include <functional>
 
+/// Texts on the interface's greys, where the captions' blue and the lighter greys are too faint: navy on the lighter
+/// greys of boxes and panels, white on the darker grey of the dialog body.
+inline constexpr TColor TextOnBoxColor = clNavy;
+inline constexpr TColor TextOnBodyColor = clWhite;
+
 class QLabel;
 
 void SetTextColor(QWidget* control, TColor color);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr TColor InfoColor = 0x9B9B9D;
 /// Opens on All Files, its last entry.
 QString MediaFilter()
 {
@@ -58,7 +57,7 @@ TMagazineForm::TMagazineForm(const QString& name, TCardMagazines& media, TMagazi
     preview->setScaledContents(true);
     info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     info->setWordWrap(true);
-    SetTextColor(info, InfoColor);
+    SetTextColor(info, TextOnBodyColor);
     QFont small = info->font();
     small.setPixelSize(11);
     info->setFont(small);

@@ -17,9 +17,9 @@ namespace {
 
 constexpr TColor CaptionColor = 0xC70703;
 constexpr TColor PressedTabColor = 0x04FDAE;
-// Navy rather than the captions' blue, which is too faint on the grey; the current category is a selected row.
+// The current category is a selected row.
 constexpr TColor CategoryBack = 0x909090;
-constexpr TColor CategoryColor = 0x800000;
+constexpr TColor CategoryColor = TextOnBoxColor;
 constexpr TColor CurrentCategoryBack = CategoryColor;
 constexpr int FirstLineTop = 21;
 constexpr int LineGap = 10;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr TColor LabelColor = 0xC70703;
 constexpr TColor BoxColor = 0x909090;
 
 } // namespace
@@ -45,7 +44,7 @@ TSoundMagazineForm::TSoundMagazineForm(TCardMagazines& media, TOpenLibrary openL
     Label1->setGeometry(79, 311, 110, 15);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    SetTextColor(Label1, LabelColor);
+    SetTextColor(Label1, TextOnBoxColor);
     QFont small = Label1->font();
     small.setPixelSize(11);
     Label1->setFont(small);

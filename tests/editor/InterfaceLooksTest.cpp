@@ -24,13 +24,23 @@ protected:
     {
         WriteLibraryMedia();
         Search.Setup();
-        for (TItemBase* item : {Place(MakeImage("apple")), Place(MakeAnim("bird", 6)), Place(MakeText({"Sale"})),
-                                static_cast<TItemBase*>(nullptr)}) {
-            Card.SelectItem(item);
-            Card.SelPart = item ? spPicture : spBackground;
-            Card.View.UpdatePropPanels();
-        }
+        Card.Media.Sounds.ImportFiles({WriteFile("In/bell.wav", PcmWave(1, 16, 11025, 2205))});
+        Items = {Place(MakeImage("apple")), Place(MakeAnim("bird", 6)), Place(MakeText({"Sale"})), nullptr};
+        // With its effects on, so that their labels are active ones (the dimmed ones are inactive, as their boxes).
+        TextOf(Items[2]).EffectsEnabled = true;
+        for (TItemBase* item : Items)
+            Select(item);
     }
+
+    /// An item, or the background for none, with its property panel.
+    void Select(TItemBase* item)
+    {
+        Card.SelectItem(item);
+        Card.SelPart = item ? spPicture : spBackground;
+        Card.View.UpdatePropPanels();
+    }
+
+    std::vector<TItemBase*> Items;
 
     TMainForm Main;
     TOpenCard& Card = Main.Card;
@@ -50,7 +60,7 @@ protected:
 
 TEST_F(InterfaceLooks, EveryCaptionStandsOutFromItsButtonInEveryState)
 {
-    const std::pair<const char*, const QWidget*> windows[] = {
+    const std::pair<const char*, QWidget*> windows[] = {
         {"main window", &Main},
         {"chooser", &List},
         {"new action", &NewAction},
@@ -69,10 +79,19 @@ TEST_F(InterfaceLooks, EveryCaptionStandsOutFromItsButtonInEveryState)
         {"sound library", &SoundLibrary},
         {"library search", &Search},
     };
+    for (TItemBase* item : Items) {
+        SCOPED_TRACE(item ? item->Name.toStdString() : "background");
+        Select(item);
+        EXPECT_THAT(FaintTexts(Main), IsEmpty());
+    }
     for (const auto& [name, window] : windows) {
         SCOPED_TRACE(name);
+        // Shown, a magazine selects its first entry and gives its info texts.
+        window->show();
         EXPECT_THAT(CaptionContrasts(*window), Not(IsEmpty()));
         EXPECT_THAT(FaintCaptions(*window), IsEmpty());
+        EXPECT_THAT(FaintTexts(*window), IsEmpty());
+        window->hide();
     }
 }
 

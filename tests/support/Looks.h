@@ -30,9 +30,8 @@ inline double ContrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-/// The contrast of a text drawn in a part of a picture with the ground it stands on: the ground is the part's commonest
-/// colour, the text's colour the one that differs from it most.
-inline double InkContrast(const QImage& picture, const QRect& part)
+/// The commonest colour of a part of a picture: the ground a text drawn there stands on.
+inline QRgb GroundColor(const QImage& picture, const QRect& part)
 {
     QMap<QRgb, int> counts;
     for (int y = part.top(); y <= part.bottom(); ++y) {
@@ -45,9 +44,19 @@ inline double InkContrast(const QImage& picture, const QRect& part)
         if (it.value() > most)
             std::tie(most, ground) = std::pair(it.value(), it.key());
     }
+    return ground;
+}
+
+/// The contrast of a text drawn in a part of a picture with the ground it stands on: the ground is the part's commonest
+/// colour, the text's colour the one that differs from it most.
+inline double InkContrast(const QImage& picture, const QRect& part)
+{
+    const QRgb ground = GroundColor(picture, part);
     double ratio = 1;
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        ratio = std::max(ratio, ContrastRatio(QColor(it.key()), QColor(ground)));
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x)
+            ratio = std::max(ratio, ContrastRatio(QColor(picture.pixel(x, y)), QColor(ground)));
+    }
     return ratio;
 }
 
@@ -140,6 +149,33 @@ inline QStringList FaintCaptions(const QWidget& window)
     for (const auto& [button, state, ratio] : CaptionContrasts(window)) {
         if (ratio < 4.5)
             faint.append(QString("%1 %2 %3").arg(button, state).arg(ratio, 0, 'f', 2));
+    }
+    return faint;
+}
+
+/// Each label of the window that shows a text, with the contrast of the text's colour with the ground drawn where
+/// the text lies, where it is below WCAG's 4.5, to compare with an empty list. The ground is taken only where the
+/// letters are, so that a label wider than its text is not judged by what lies beside it.
+inline QStringList FaintTexts(QWidget& window)
+{
+    const QImage drawn = window.grab().toImage();
+    QStringList faint;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        // Only what each parent leaves in sight.
+        for (const QWidget* control = label; control != &window; control = control->parentWidget()) {
+            text = text.intersected(control->rect());
+            text.translate(control->pos());
+        }
+        text = text.intersected(drawn.rect());
+        if (text.isEmpty())
+            continue;
+        const QColor ink = label->palette().color(label->foregroundRole());
+        if (const double ratio = ContrastRatio(ink, QColor(GroundColor(drawn, text))); ratio < 4.5)
+            faint.append(QString("%1 \"%2\" %3").arg(label->objectName(), label->text().section('\n', 0, 0)).arg(ratio, 0, 'f', 2));
     }
     return faint;
 }
