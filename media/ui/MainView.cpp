@@ -251,12 +251,14 @@ TSEMainForm::TSEMainForm(QWidget* parent)
     Back = AddButton("Back", {531, 50, 25, 22}, "HisBkd", 1160);
     Back->SetDimmed(true);
     connect(Back, &TBmpButton::OnClick, this, [this] { BackClick(); });
+    // Wide enough for the caption with room on both sides; the forward arrow moves right to make the room, its edge
+    // in line with the white field's.
     HistoryLabel = new QLabel("History", this);
     HistoryLabel->setObjectName("HistoryLabel");
-    HistoryLabel->setGeometry(558, 54, 35, 17);
+    HistoryLabel->setGeometry(558, 54, 39, 17);
     HistoryLabel->setAlignment(Qt::AlignCenter);
     HistoryLabel->setFont(InterfaceFont(11));
-    Fwrd = AddButton("Fwrd", {592, 50, 26, 22}, "HisFwd", 1170);
+    Fwrd = AddButton("Fwrd", {600, 50, 26, 22}, "HisFwd", 1170);
     Fwrd->SetDimmed(true);
     connect(Fwrd, &TBmpButton::OnClick, this, [this] { FwrdClick(); });
 
@@ -323,10 +325,11 @@ TSEMainForm::TSEMainForm(QWidget* parent)
     AddBtn->TextPressedDY = 1;
     connect(AddBtn, &TBmpButton::OnClick, this, [this] { AddBtnClick(); });
     disconnect(AddBtn, &TBmpButton::OnEnter, this, nullptr);
-    CancelBtn = AddButton("CancelBtn", {480, 402, 77, 36}, "Cancel", 1200);
+    // Cancel and OK stand wholly on the white field, clear of its bottom border.
+    CancelBtn = AddButton("CancelBtn", {480, 396, 77, 36}, "Cancel", 1200);
     CancelBtn->SetCaption("  Cancel");
     connect(CancelBtn, &TBmpButton::OnClick, this, [this] { CancelBtnClick(); });
-    ChooseBtn = AddButton("ChooseBtn", {557, 402, 50, 36}, "Ok", 1210);
+    ChooseBtn = AddButton("ChooseBtn", {557, 396, 50, 36}, "Ok", 1210);
     ChooseBtn->SetCaption("OK   ");
     ChooseBtn->SetDimmed(true);
     connect(ChooseBtn, &TBmpButton::OnClick, this, [this] { ChooseBtnClick(); });

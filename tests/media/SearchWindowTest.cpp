@@ -269,6 +269,17 @@ TEST_F(SearchWindow, HintsStandOutFromTheirInfoLine)
     });
 }
 
+TEST_F(SearchWindow, CaptionsFitTheirBoxesAndButtonsStandOnOneGround)
+{
+    Open(skImage, [&](TSEMainForm& form) {
+        EXPECT_THAT(CrampedCaptions(form, 2), testing::IsEmpty());
+        EXPECT_THAT(ButtonsAcrossEdges(form, form.BackdropBitmap), testing::IsEmpty())
+            << "each button stands wholly on one ground: the white field, a box, or the band around them";
+        SaveScreenshot(form.grab().toImage(), "search-layout");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+}
+
 TEST_F(SearchWindow, AddedItemsGoToTheMagazineInOrderOnOk)
 {
     EXPECT_EQ(Open(skAnimation,

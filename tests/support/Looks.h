@@ -221,3 +221,37 @@ inline QStringList CutInfoTexts(const QWidget& window, const QLabel& line)
     }
     return cut;
 }
+
+/// The one-line captions of the window's shown labels that come closer than `margin` pixels to a side of their box.
+inline QStringList CrampedCaptions(const QWidget& window, int margin)
+{
+    QStringList cramped;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const int spare = label->contentsRect().width() - label->fontMetrics().horizontalAdvance(label->text());
+        if (spare < 2 * margin)
+            cramped.append(QString("%1 \"%2\" (%3 px to spare)").arg(label->objectName(), label->text()).arg(spare));
+    }
+    return cramped;
+}
+
+/// The shown picture buttons of a window that stand across an edge of what is painted beneath them, such as a
+/// panel's border: the ground differs under their corners. A button's outermost pixels may lie on the border line.
+inline QStringList ButtonsAcrossEdges(const QWidget& window, const QImage& ground)
+{
+    QStringList across;
+    for (const TBmpButton* button : window.findChildren<TBmpButton*>()) {
+        const QRect place = button->geometry().adjusted(1, 1, -1, -1);
+        if (!button->isVisible() || !ground.rect().contains(place))
+            continue;
+        const QRgb corner = ground.pixel(place.topLeft());
+        for (const QPoint point : {place.topRight(), place.bottomLeft(), place.bottomRight()}) {
+            if (ground.pixel(point) != corner) {
+                across.append(button->objectName());
+                break;
+            }
+        }
+    }
+    return across;
+}

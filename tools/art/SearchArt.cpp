@@ -23,7 +23,7 @@ void PaintBackdrop(QPainter& painter)
     PaintBevel(painter, QRectF(6, FieldTop, WindowSize.width() - 12, 360), Palette::White, true);
     // The search line: the box of the matching topic between the title arrows, and the history's label.
     painter.fillPath(RoundedRect({287, 48, 125, 20}, CornerRadius), Palette::White);
-    painter.fillPath(RoundedRect({556, 52, 38, 21}, CornerRadius), Palette::White);
+    painter.fillPath(RoundedRect({556, 52, 44, 21}, CornerRadius), Palette::White);
     // Quiet frames where the pictures appear, the selected one's in the accent.
     for (const auto& [left, top, side] : SlotPlaces)
         PaintOutline(painter, QRectF(left - 2, top - 2, side + 5, side + 5),
