@@ -1,9 +1,9 @@
 #!/usr/bin/env node
 // The player's tick (play and draw) in headless Chromium, against the editor's tick of the same scene and against the
 // plainest drawing of it in the same page: a scene of 100 items, and one of 1000. Then the frames of ticks 0-50 of the
-// 100 items, pixel by pixel, against the character-by-character drawing that the player had before
-// (VorlanesDrawByCharacter.js, kept here for that only). Not a test: run it by hand with a Release build's
-// play_benchmark.
+// 100 items, pixel by pixel, against the character-by-character drawing that the player had before, taken from the
+// repository's history (VORLANES_DRAWING_BEFORE names another revision to compare with). Not a test: run it by hand
+// with a Release build's play_benchmark in a clone with its history.
 //     node player/bench/tick-benchmark.mjs <play_benchmark> [ticks]
 // play_benchmark exports its busy scene (--export) and measures the editor's AdvanceAndDrawOneTick; the pages get the
 // player of this source tree. playwright-core comes from VORLANES_NODE_MODULES, by default
@@ -141,7 +141,11 @@ async function tickMilliseconds(page, count) {
 
 /** Ticks 0-50 drawn by the page and by the drawing before, with the same random colours; how far they differ. */
 async function comparePixels(page) {
-  const before = fs.readFileSync(path.join(here, 'VorlanesDrawByCharacter.js'), 'utf8');
+  // The last revision whose player drew every character by itself.
+  const revision = process.env.VORLANES_DRAWING_BEFORE ?? '2f88635';
+  const before = execFileSync('git', ['-C', root, 'show', `${revision}:player/Classes/VorlanesDraw.js`], {
+    encoding: 'utf8',
+  });
   return page.evaluate(
     ({ before, comparedTicks }) => {
       const paged = document.querySelector('.vorlanes-player').vorlanesPlayer;
