@@ -16,8 +16,8 @@ namespace {
 /// "deflib/cursors/00", with either separator and in any letter case: a picture of the cursor archive.
 bool NamesArchiveCursor(const QString& name)
 {
-    return !IsAbsolutePath(name) &&
-           name.section(QRegularExpression("[/\\\\]"), 1, 1).compare("cursors", Qt::CaseInsensitive) == 0 &&
+    static const QRegularExpression Separator("[/\\\\]");
+    return !IsAbsolutePath(name) && name.section(Separator, 1, 1).compare("cursors", Qt::CaseInsensitive) == 0 &&
            MediaExists(name + ".bmp");
 }
 

@@ -38,8 +38,9 @@ private:
     /// A package in the folder that it packs would hold itself, and grow with every save.
     bool IsPackage(const QFileInfo& entry) const
     {
-        return entry.absoluteDir().canonicalPath() == PackageFolder &&
-               (entry.fileName() == PackageName || TReplacingFile::IsTemporaryName(entry.fileName(), PackageName));
+        // The name first: it rules out nearly every entry without asking the disk where the entry's folder lies.
+        return (entry.fileName() == PackageName || TReplacingFile::IsTemporaryName(entry.fileName(), PackageName)) &&
+               entry.absoluteDir().canonicalPath() == PackageFolder;
     }
 
     TReplacingFile& Package;

@@ -333,11 +333,12 @@ TKitBitmap ReduceBitmap(const TKitBitmap& bitmap, int bits, QRgb transparent)
 TKitBitmap WithTransparentEntryZero(const TKitBitmap& bitmap, QRgb transparent)
 {
     const QRgb key = transparent | 0xFF000000;
-    QImage picture = bitmap.Picture.convertToFormat(QImage::Format_Indexed8);
-    const QList<QRgb> own = picture.colorTable();
+    // Most pictures are in order already: they are told by their palette alone, before any copy of their pixels.
+    const QList<QRgb> own = bitmap.Picture.colorTable();
     const bool keep = !own.isEmpty() && own.front() == key;
     if (keep && std::ranges::count(own, key) == 1)
         return bitmap;
+    QImage picture = bitmap.Picture.convertToFormat(QImage::Format_Indexed8);
     const TPaletteMap map = keep ? KeyEntriesToZero(own, key) : KeyFirst(picture, key);
     for (int y = 0; y < picture.height(); ++y) {
         for (uchar& index : std::span(picture.scanLine(y), picture.width()))

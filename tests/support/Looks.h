@@ -30,6 +30,18 @@ inline double ContrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+/// The colour counted most often; black when none is.
+inline QRgb Commonest(const QMap<QRgb, int>& counts)
+{
+    QRgb commonest = qRgb(0, 0, 0);
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it.value() > most)
+            std::tie(most, commonest) = std::pair(it.value(), it.key());
+    }
+    return commonest;
+}
+
 /// The commonest colour of a part of a picture: the ground a text drawn there stands on.
 inline QRgb GroundColor(const QImage& picture, const QRect& part)
 {
@@ -38,13 +50,7 @@ inline QRgb GroundColor(const QImage& picture, const QRect& part)
         for (int x = part.left(); x <= part.right(); ++x)
             ++counts[picture.pixel(x, y)];
     }
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (it.value() > most)
-            std::tie(most, ground) = std::pair(it.value(), it.key());
-    }
-    return ground;
+    return Commonest(counts);
 }
 
 /// The contrast of a text drawn in a part of a picture with the ground it stands on: the ground is the part's commonest
@@ -93,11 +99,8 @@ inline TDrawnCaption DrawnCaption(TBmpButton& button)
             }
         }
     }
-    int most = 0;
-    for (auto it = beneath.begin(); it != beneath.end(); ++it) {
-        if (it.value() > most)
-            std::tie(most, caption.Face) = std::pair(it.value(), QColor(it.key()));
-    }
+    if (!beneath.isEmpty())
+        caption.Face = QColor(Commonest(beneath));
     return caption;
 }
 
@@ -175,7 +178,9 @@ inline QStringList FaintTexts(QWidget& window)
             continue;
         const QColor ink = label->palette().color(label->foregroundRole());
         if (const double ratio = ContrastRatio(ink, QColor(GroundColor(drawn, text))); ratio < 4.5)
-            faint.append(QString("%1 \"%2\" %3").arg(label->objectName(), label->text().section('\n', 0, 0)).arg(ratio, 0, 'f', 2));
+            faint.append(QString("%1 \"%2\" %3")
+                             .arg(label->objectName(), label->text().section('\n', 0, 0))
+                             .arg(ratio, 0, 'f', 2));
     }
     return faint;
 }
