@@ -37,7 +37,8 @@ QString ConvertSound(const QString& wavFile, const QString& auFile)
         return "the sound file is missing";
     TWaveTool tool;
     TAudio audio;
-    return tool.ReadWave(audio, wavFile) && tool.WriteAu(audio, auFile) ? QString() : "the sound could not be converted";
+    return tool.ReadWave(audio, wavFile) && tool.WriteAu(audio, auFile) ? QString()
+                                                                        : "the sound could not be converted";
 }
 
 TWavToAu WavToAu = ConvertSound;

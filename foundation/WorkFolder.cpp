@@ -82,9 +82,9 @@ void CleanupTempFolders(const QString& base)
         const QString folder = base + name + '/';
         if (!IsWorkFolderName(name))
             continue;
-        if (QFileInfo::exists(folder + LockFileName) ? !TFileLock::IsHeld(folder + LockFileName)
-                                                      : QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden |
-                                                                             QDir::System | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists(folder + LockFileName)
+                ? !TFileLock::IsHeld(folder + LockFileName)
+                : QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             DeleteFolder(folder);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/Errors.h"
 #include "foundation/Files.h"
-#include "foundation/LibraryItems.h"
 #include "foundation/LangStrings.h"
+#include "foundation/LibraryItems.h"
 #include "foundation/Messages.h"
 #include "foundation/TextStr.h"
 #include "foundation/WorkFolder.h"
@@ -128,8 +128,7 @@ void TMagazine::TakeInUnlistedFiles()
 std::unique_ptr<TBaseMediaDB> TMagazine::ReadStrayItem(const QStringList& lines, int at) const
 {
     // A header with stray blanks, or with its number wrong or lost, still begins an entry.
-    static const QRegularExpression LooseHeader("^\\s*ItemDB\\s*\\d*\\s*$",
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression LooseHeader("^\\s*ItemDB\\s*\\d*\\s*$", QRegularExpression::CaseInsensitiveOption);
     if (!LooseHeader.match(lines[at]).hasMatch())
         return nullptr;
     try {

@@ -142,7 +142,6 @@ protected:
     void Perform(int tick, bool) override { Log->emplace_back(Label, tick); }
 };
 
-
 TEST_F(Firing, EveryFrameRebuiltShowsWhatPlayShowedAndHasFiredWhatPlayFired)
 {
     const struct {

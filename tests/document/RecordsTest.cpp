@@ -174,8 +174,8 @@ TEST_F(Records, ACardsCursorIsOneOfTheArchiveOrOfItsOwnFolderAndAnyOtherNameTheD
     const QImage own = SolidPicture(5, 6, Qt::blue);
     WriteFileBytes(WorkDir + "hand.bmp", EncodeBmp(own));
     // Pictures under those names in the current folder, where a name of neither the archive nor the card led.
-    for (const char* file : {"current/evil.bmp", "current/deflib/image/apple/o1s1c1.bmp",
-                             "current/deflib/cursors/99.bmp", "evil.bmp"})
+    for (const char* file :
+         {"current/evil.bmp", "current/deflib/image/apple/o1s1c1.bmp", "current/deflib/cursors/99.bmp", "evil.bmp"})
         WriteFile(file, EncodeBmp(SolidPicture(9, 9, Qt::red)));
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Root + "current"));

@@ -294,9 +294,9 @@ TEST_F(EventDialogs, EveryHintOfTheChooserShowsWholeOnItsInfoLine)
 {
     HintsEnabled = true;
     List.SetEntries({{"Image: box", 0}, {"Animation: walk", 1}});
-    for (const auto& [kind, preview] : {std::pair(lkShow, pkItem), std::pair(lkHide, pkItem),
-                                        std::pair(lkFreeze, pkItem), std::pair(lkResume, pkItem),
-                                        std::pair(lkGotoScene, pkSceneChoice), std::pair(lkStopSound, pkSpeaker)}) {
+    for (const auto& [kind, preview] :
+         {std::pair(lkShow, pkItem), std::pair(lkHide, pkItem), std::pair(lkFreeze, pkItem),
+          std::pair(lkResume, pkItem), std::pair(lkGotoScene, pkSceneChoice), std::pair(lkStopSound, pkSpeaker)}) {
         Scripts[&List] = [&] {
             List.ListBox->setCurrentRow(0);
             EXPECT_THAT(CutInfoTexts(List, *List.InfoBar), testing::IsEmpty()) << kind;

@@ -143,8 +143,9 @@ TEST_F(Export, ConvertsTheSoundsOfTheCardIntoAuFiles)
     SetWavToAuConverter({});
     // 8192 samples of 16-bit mono silence at 16 kHz, and later a file of that name that is no WAV.
     QByteArray wave = "RIFF" + QByteArray::fromHex("34400000") + "WAVEfmt " + QByteArray::fromHex("10000000") +
-                      QByteArray::fromHex("01000100803e0000007d00000200" "1000") + "data" +
-                      QByteArray::fromHex("00400000") + QByteArray(0x4000, '\0');
+                      QByteArray::fromHex("01000100803e0000007d00000200"
+                                          "1000") +
+                      "data" + QByteArray::fromHex("00400000") + QByteArray(0x4000, '\0');
     WriteFileBytes(WorkDir + "Sound/ding.wav", wave);
 
     ASSERT_TRUE(Exporter.ExportProject(Sandbox.filePath("web/banner.html")));

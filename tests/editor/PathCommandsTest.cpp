@@ -28,8 +28,8 @@ TEST_F(PathCommands, ThePathTypesCloseAndReopenOnlyTheLoopsThatTheyClosed)
     };
     const TPointList closed = {{0, 0}, {60, 0}, {120, 0}, {60, 0}, {0, 0}};
     const std::vector<TCase> cases = {
-        {0, closed, adtLoop, -1},       {0, closed, adtLoop, -1},     {1, StraightPath, adtPath, -1},
-        {2, StraightPath, adtPath, 0},  {3, StraightPath, adtReturn, -1}, {0, closed, adtLoop, -1},
+        {0, closed, adtLoop, -1},         {0, closed, adtLoop, -1},         {1, StraightPath, adtPath, -1},
+        {2, StraightPath, adtPath, 0},    {3, StraightPath, adtReturn, -1}, {0, closed, adtLoop, -1},
         {3, StraightPath, adtReturn, -1},
     };
     for (const TCase& step : cases) {
@@ -225,7 +225,8 @@ TEST_F(PathCommands, PlayAfterEachCommandShowsWhatTheRebuiltFramesShow)
         {"remove an anchor", [this] { Card.SelIndex = 2, Card.RemoveSelectedPoint(); }},
         {"add a point", [this] { Card.SelIndex = 3, Card.AddPointAtSelection(); }},
         {"remove the path", [this] { Card.RemovePath(); }},
-        {"shift an event", [this] {
+        {"shift an event",
+         [this] {
              Card.SelectTimedEvent(1);
              Card.ShiftTimedEvent(0, 5);
              Card.ShiftTimedEvent(8, 0);

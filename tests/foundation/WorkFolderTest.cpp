@@ -13,8 +13,13 @@ TEST_F(WorkFolder, CleanupTakesOnlyTheFoldersOfEndedRuns)
         QString Name;
         bool Locked; // holds the lock file that every run makes in its folder
         bool Stays;
-    } folders[] = {{"Tmp1A", true, false},    {"tmpff0", true, false}, {"TmpLive", true, true}, {"Tmp", true, true},
-                   {"Tmp12345", true, true},  {"Tmp1A.bak", true, true}, {"Tmp0B", true, true},
+    } folders[] = {{"Tmp1A", true, false},
+                   {"tmpff0", true, false},
+                   {"TmpLive", true, true},
+                   {"Tmp", true, true},
+                   {"Tmp12345", true, true},
+                   {"Tmp1A.bak", true, true},
+                   {"Tmp0B", true, true},
                    // Named like a working folder but without its lock file: the user's own.
                    {"TmpAB", false, true}};
     for (const auto& folder : folders) {

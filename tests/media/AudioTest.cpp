@@ -12,8 +12,8 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 
 QByteArray Little(quint32 value, int bytes)
 {
@@ -118,8 +118,8 @@ TEST_F(Audio, AWaveBecomesAnAuFileOfMonoMuLawAt8012Hz)
 
 TEST_F(Audio, ChunksAroundTheFormatAreSkippedAndTheDataIsReadAsStored)
 {
-    const QByteArray wave = Riff(Chunk("LIST", "INFOISFT\x03\0\0\0abc") + Format(2, 16, 11025) +
-                                 Chunk("odd ", "xyz") + Data(16, {-32768, 32767, 5, -5}) + Chunk("junk", "tail"));
+    const QByteArray wave = Riff(Chunk("LIST", "INFOISFT\x03\0\0\0abc") + Format(2, 16, 11025) + Chunk("odd ", "xyz") +
+                                 Data(16, {-32768, 32767, 5, -5}) + Chunk("junk", "tail"));
     const QString file = Write("chunks.wav", wave);
     TWaveTool reader;
     TAudio audio;
@@ -158,8 +158,7 @@ TEST_F(Audio, DamagedWavesAreRefusedWithTheirMessageAndGiveNoAuFile)
          "This file has 0 channels. Only 1 and 2 channel files are implemented"},
         {"24 bits", Riff(Format(1, 24, 8000) + Data(8, {1, 2, 3})),
          "This file has 24 bits per sample. Only 8 and 16 bit files are implemented"},
-        {"0 Hz", Riff(Format(1, 16, 0) + Data(16, {1})),
-         "This file has a sample rate of 0 Hz, which cannot be played"},
+        {"0 Hz", Riff(Format(1, 16, 0) + Data(16, {1})), "This file has a sample rate of 0 Hz, which cannot be played"},
         {"data first", Riff(Data(16, {1}) + fmt), "Data Chunk before Format Chunk"},
         {"data beyond the file", Riff(fmt + Chunk("data", Little(1, 2), 0x7FFFFFF0)), "error reading data."},
         {"truncated header", Riff(fmt).left(30), "Read error in file "},

@@ -286,7 +286,8 @@ QByteArray StoredTopDown(const QByteArray& bottomUp)
     const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes.constData() + 10);
     const qsizetype rowBytes = (width * bits + 31) / 32 * 4;
     for (qint32 y = 0; y < height; ++y)
-        bytes.replace(pixelsAt + y * rowBytes, rowBytes, bottomUp.mid(pixelsAt + (height - 1 - y) * rowBytes, rowBytes));
+        bytes.replace(pixelsAt + y * rowBytes, rowBytes,
+                      bottomUp.mid(pixelsAt + (height - 1 - y) * rowBytes, rowBytes));
     qToLittleEndian<qint32>(-height, bytes.data() + 22);
     return bytes;
 }

@@ -457,7 +457,8 @@ TEST_F(Fidelity, ThePlayerPlaysEveryShippedTemplateAsTheEditorDoes)
         // Clicks over the whole stage, so that whatever is clickable is hit now and then.
         std::vector<TClick> clicks;
         for (int tick = 20, step = 0; tick < TraceTicks; tick += 37, ++step)
-            clicks.push_back({tick, Card.GetStageWidth() * (1 + step % 7) / 8, Card.GetStageHeight() * (1 + step % 3) / 4});
+            clicks.push_back(
+                {tick, Card.GetStageWidth() * (1 + step % 7) / 8, Card.GetStageHeight() * (1 + step % 3) / 4});
 
         const auto [editor, player] = Traces(cardFolder, exportFolder, clicks, TextSizeArguments(Card));
         ASSERT_EQ(editor.size(), TraceTicks);

@@ -27,10 +27,7 @@ constexpr QRgb Lime = qRgb(0, 255, 0);
 /// The program, started on a copy of the generated installation.
 class Installation : public TProgramTest {
 protected:
-    void SetUp() override
-    {
-        StartOnInstallationCopy();
-    }
+    void SetUp() override { StartOnInstallationCopy(); }
 
     void TearDown() override { EXPECT_THAT(Messages.Shown, testing::IsEmpty()); }
 
@@ -244,8 +241,8 @@ TEST_F(Installation, NoTemplateNamesAFolderOfTheBuildOrAWorkingFolder)
 {
     // The build's installation folder lies in the build tree, and so does the working folder the templates are made in.
     const QString buildTree = QDir::cleanPath(INSTALLATION_DIR "..");
-    const QRegularExpression workingFolder(R"((^|/)Tmp[0-9A-F]{1,4}(/|$))",
-                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    const QRegularExpression workingFolder(R"((^|/)Tmp[0-9A-F]{1,4}(/|$))", QRegularExpression::CaseInsensitiveOption |
+                                                                                QRegularExpression::MultilineOption);
     const QStringList packages = QDir(INSTALLATION_DIR "Templates").entryList({"*.tvk"}, QDir::Files);
     EXPECT_GE(packages.size(), 12);
     for (const QString& package : packages) {
